@@ -1,0 +1,5 @@
+#include "Entorno.h"
+
+TEntorno Entorno;
+
+void ReiniciaEntorno() { Entorno = TEntorno{}; }

@@ -1,0 +1,11 @@
+#pragma once
+// Lets pending window messages through during long runs. The GUI installs a
+// pump; headless programs and tests keep the no-op.
+#include <functional>
+
+namespace BombaMensajes {
+// Processes pending events when at least 10 ms have passed since the last time.
+void Procesa();
+// Installs the function that processes events (empty: no-op).
+void Instala(std::function<void()> bomba);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "Avisos.h"
+
+class QWidget;
+
+// Message boxes as Qt dialogs, over the active window.
+class AvisosQt : public IAvisos {
+public:
+  RespuestaAviso Caja(TipoAviso tipo, const std::string& texto, BotonesAviso botones,
+                      const std::string& titulo) override;
+  void Beep() override;
+};
+
+// Installs AvisosQt and the Qt event pump (call once a QApplication exists).
+void InstalaPlataformaQt();
