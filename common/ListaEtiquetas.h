@@ -1,0 +1,34 @@
+#pragma once
+// The program's labels, by which the disassembler and the memory windows show
+// addresses symbolically.
+#include <cstdint>
+#include <string>
+
+#include "ListBuffer.h"
+
+class TEtiqueta {
+public:
+  TEtiqueta() = default;
+  TEtiqueta(std::string nombre, uint32_t valor, uint8_t tipo)
+      : FNombre(std::move(nombre)), FValor(valor), FTipo(tipo) {}
+
+  std::string FNombre;
+  uint32_t FValor = 0;
+  uint8_t FTipo = 0;  // 0 stack, 1 data, 2 code, 3 any other symbol
+};
+
+// Text form of one label: value (8 hexadecimal digits), "D" for a data label
+// or "C" for any other, name length (2 hexadecimal digits), name.
+class TListaEtiquetas : public TListBuffer<TEtiqueta> {
+public:
+  void LeeBuffer(const std::string& texto) override;
+  void EscribeBuffer(std::string& texto) const override;
+
+  TEtiqueta* Anade(std::string nombre, uint32_t valor, uint8_t tipo);
+  // By value as signed 32-bit integers, ascending; ties keep no defined order.
+  void Ordena();
+};
+
+// The name, upper-cased and followed by ":", of the last label in the list with
+// that kind and address that is not "_ETEXT" or "_EDATA"; empty when none.
+std::string EtiquetaDeDireccion(const TListaEtiquetas& etiquetas, uint8_t tipo, uint32_t direccion);
