@@ -1,0 +1,346 @@
+#include "ParserLexer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Avisos.h"
+#include "Mnemonicos.h"
+#include "Utilidades.h"
+
+uint32_t TextoOctalAEntero(const std::string& digitos) {
+  uint64_t v = 0;
+  for (char c : digitos) {
+    if (c < '0' || c > '7') throw EConvertError(digitos + " no es un valor octal valido.");
+    v = v * 8 + static_cast<uint64_t>(c - '0');
+    if (v > 0xFFFFFFFFull) throw EConvertError(digitos + " no cabe en 32 bits.");
+  }
+  return static_cast<uint32_t>(v);
+}
+
+uint32_t TextoBinarioAEntero(const std::string& digitos) {
+  uint64_t v = 0;
+  for (char c : digitos) {
+    if (c != '0' && c != '1') throw EConvertError(digitos + " no es un valor binario valido.");
+    v = v * 2 + static_cast<uint64_t>(c - '0');
+    if (v > 0xFFFFFFFFull) throw EConvertError(digitos + " no cabe en 32 bits.");
+  }
+  return static_cast<uint32_t>(v);
+}
+
+namespace {
+
+bool EsLetra(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool EsDigito(int c) { return c >= '0' && c <= '9'; }
+bool EsHexa(int c) { return EsDigito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool EsSimbolo(int c) {
+  switch (c) {
+    case '#': case '%': case '&': case '(': case ')': case '*': case '+': case ',':
+    case '-': case '.': case '/': case ':': case '^': case '~': case '|':
+      return true;
+    default:
+      return false;
+  }
+}
+
+constexpr int Reglas = 17;
+constexpr int Muerto = -1;
+
+// One small automaton per rule, all run side by side over the same text.
+// Paso gives the next state (Muerto when there is no transition), Acepta tells
+// whether a state completes the rule, and Final whether it has no way out.
+int Paso(int regla, int e, int c) {
+  switch (regla) {
+    case 1:  // comment: ';' and the rest of the line (a NUL is not part of it)
+      if (e == 0) return c == ';' ? 1 : Muerto;
+      return (c != '\n' && c != 0) ? 1 : Muerto;
+    case 2:  // blanks and tabs
+      return (c == ' ' || c == '\t') ? 1 : Muerto;
+    case 3:  // directive
+      if (e == 0) return c == '.' ? 1 : Muerto;
+      return (EsLetra(c) || (e == 2 && EsDigito(c))) ? 2 : Muerto;
+    case 4:  // register
+    case 5:  // floating-point register
+      if (e == 0) {
+        bool letra = regla == 4 ? (c == 'R' || c == 'r') : (c == 'F' || c == 'f');
+        return letra ? 1 : Muerto;
+      }
+      return EsDigito(c) ? 2 : Muerto;
+    case 6:  // hexadecimal
+      if (e == 0) return c == '0' ? 1 : Muerto;
+      if (e == 1) return (c == 'x' || c == 'X') ? 2 : Muerto;
+      return EsHexa(c) ? 3 : Muerto;
+    case 7:  // octal
+      if (e == 0) return c == '0' ? 1 : Muerto;
+      return EsDigito(c) ? 2 : Muerto;
+    case 8:  // binary: digits and '%'
+      if (e == 0) return EsDigito(c) ? 1 : Muerto;
+      if (e == 1) return EsDigito(c) ? 1 : (c == '%' ? 2 : Muerto);
+      return Muerto;
+    case 9:  // decimal
+      return EsDigito(c) ? 1 : Muerto;
+    case 10:  // label: name and ':'
+      if (e == 0) return EsLetra(c) ? 1 : Muerto;
+      if (e == 1) return (EsLetra(c) || EsDigito(c)) ? 1 : (c == ':' ? 2 : Muerto);
+      return Muerto;
+    case 11:  // name
+      return (EsLetra(c) || (e == 1 && EsDigito(c))) ? 1 : Muerto;
+    case 12:
+      // string: 1 inside, 2 after a backslash, 3 closed, 4 closed by a quote
+      // that a backslash may also have kept inside
+      if (e == 0) return c == '"' ? 1 : Muerto;
+      if (e == 3 || c == 0) return Muerto;
+      if (c == '\\') return 2;
+      if (c == '"') return e == 2 ? 4 : 3;
+      return 1;
+    case 13:
+      return c == '<' && e < 2 ? e + 1 : Muerto;
+    case 14:
+      return c == '>' && e < 2 ? e + 1 : Muerto;
+    case 15:
+      return e == 0 && EsSimbolo(c) ? 1 : Muerto;
+    case 16:
+      return e == 0 && (c == '\n' || c == '\r') ? 1 : Muerto;
+    default:  // 17: any single character
+      return e == 0 ? 1 : Muerto;
+  }
+}
+
+bool Acepta(int regla, int e) {
+  switch (regla) {
+    case 3: case 4: case 5: case 7: case 8: case 10: case 13: case 14:
+      return e == 2;
+    case 6:
+      return e == 3;
+    case 12:
+      return e == 3 || e == 4;
+    default:
+      return e >= 1;
+  }
+}
+
+bool Final(int regla, int e) {
+  switch (regla) {
+    case 8: case 10: case 13: case 14:
+      return e == 2;
+    case 12:
+      return e == 3;
+    case 15: case 16: case 17:
+      return e == 1;
+    default:
+      return false;
+  }
+}
+
+struct TDirectiva {
+  const char* nombre;
+  int token;
+};
+
+constexpr TDirectiva Directivas[] = {
+    {".ALIGN", DIR_ALIGN},   {".ASCII", DIR_ASCII}, {".STACK", DIR_STACK}, {".ASCIIZ", DIR_ASCIIZ},
+    {".BYTE", DIR_BYTE},     {".HALF", DIR_HALF},   {".DATA", DIR_DATA},   {".GLOBAL", DIR_GLOBAL},
+    {".SPACE", DIR_SPACE},   {".TEXT", DIR_TEXT},   {".WORD", DIR_WORD},   {".EQU", DIR_EQU},
+};
+
+// Token of each instruction format class; 0 where no mnemonic has the class.
+int TokenDeFormato(int formato) {
+  switch (formato) {
+    case 0: return INS_R;
+    case 1: return INS_I;
+    case 2: return INS_LHI;
+    case 3: return INS_RR;
+    case 4: return INS_CARGA;
+    case 5: return INS_ALMACENA;
+    case 6: return INS_TRAP;
+    case 7: return INS_BRANCH;
+    case 8: return INS_J;
+    case 9: return INS_JAL;
+    case 10: return INS_JR;
+    case 12: return INS_SISTEMA;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void TParserLexer::IniciaFuente(std::unique_ptr<std::istream> entrada) {
+  FEntrada = std::move(entrada);
+  FPila.clear();
+  FTexto.clear();
+  FLinea = 0;
+}
+
+void TParserLexer::CierraFuente() {
+  FEntrada.reset();
+  FPila.clear();
+  FTexto.clear();
+}
+
+int TParserLexer::LeeCaracter() {
+  if (FPila.empty() && FEntrada) {
+    std::string linea;
+    if (std::getline(*FEntrada, linea)) {
+      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+      ++FLinea;
+      DevuelveCaracter('\n');
+      for (auto i = linea.rbegin(); i != linea.rend(); ++i) DevuelveCaracter(static_cast<unsigned char>(*i));
+    } else if (FEntrada->bad()) {
+      throw EInOutError("Error de lectura en la linea " + std::to_string(FLinea + 1));
+    }
+  }
+  if (FPila.empty()) return FinFichero;
+  int c = static_cast<unsigned char>(FPila.back());
+  FPila.pop_back();
+  return c;
+}
+
+void TParserLexer::DevuelveCaracter(int c) {
+  if (FPila.size() >= MaxPila) ErrorFatal("input buffer overflow");
+  FPila.push_back(static_cast<char>(c));
+}
+
+void TParserLexer::ErrorFatal(const std::string& texto) {
+  Avisos().Error("Error Fatal. LexLib: " + texto);
+  throw EParserErrorFatal(texto);
+}
+
+void TParserLexer::Grave(const std::string& texto) {
+  ErrorGrave(texto);
+  throw EParserSyntax(texto);
+}
+
+void TParserLexer::AnadeTextoLinea(const std::string& texto) {
+  if (FLineaTerminada) NuevaLinea();
+  FLineaActual += texto;
+}
+
+int TParserLexer::yylex() {
+  for (;;) {
+    FTexto.clear();
+    std::array<int, Reglas + 1> estado{};
+    size_t mejorLargo = 0;
+    int mejorRegla = 0;
+    for (;;) {
+      bool salida = false;
+      for (int r = 1; r <= Reglas; ++r) {
+        if (estado[r] == Muerto) continue;
+        if (!FTexto.empty() && Acepta(r, estado[r]) && FTexto.size() > mejorLargo) {
+          mejorLargo = FTexto.size();
+          mejorRegla = r;
+        }
+        if (!Final(r, estado[r])) salida = true;
+      }
+      if (!salida) break;
+      int c = LeeCaracter();
+      if (c == FinFichero) break;
+      if (FTexto.size() >= MaxTexto) ErrorFatal("yytext overflow");
+      FTexto.push_back(static_cast<char>(c));
+      bool vivo = false;
+      for (int r = 1; r <= Reglas; ++r) {
+        if (estado[r] == Muerto) continue;
+        estado[r] = Paso(r, estado[r], c);
+        if (estado[r] != Muerto) vivo = true;
+      }
+      if (!vivo) break;
+    }
+    for (size_t i = FTexto.size(); i > mejorLargo; --i) DevuelveCaracter(static_cast<unsigned char>(FTexto[i - 1]));
+    FTexto.resize(mejorLargo);
+    if (mejorLargo == 0) return FIN_ENTRADA;
+    int token = Accion(mejorRegla);
+    if (token >= 0) return token;
+  }
+}
+
+// Runs the action of a rule; -1 when it returns no token.
+int TParserLexer::Accion(int regla) {
+  if (regla == 2) {
+    AnadeTextoLinea(" ");
+    return -1;
+  }
+  if (regla == 16) {
+    FLineaTerminada = true;
+    return FIN_LINEA;
+  }
+  AnadeTextoLinea(FTexto);
+  const std::string& t = FTexto;
+  switch (regla) {
+    case 1:
+      return -1;
+    case 3: {
+      std::string mayus = MayusculasAscii(t);
+      for (const auto& d : Directivas)
+        if (mayus == d.nombre) return d.token;
+      Grave(Formato("Directiva \"%s\" desconocida", mayus.c_str()));
+    }
+    case 4: {
+      std::string digitos = t.substr(1);
+      size_t i = 0;
+      while (i + 1 < digitos.size() && digitos[i] == '0') ++i;
+      if (digitos.size() - i > 2 || std::stoi(digitos.substr(i)) > 31)
+        Grave(Formato("Registro %s no valido", t.c_str()));
+      FValor.Entero = std::stoi(digitos.substr(i));
+      return REGISTRO;
+    }
+    case 5:
+      Grave("Punto flotante no soportado.");
+    case 6:
+      if (t.size() > 10) Grave(Formato("Numero %s demasiado grande", t.c_str()));
+      FValor.Entero = static_cast<int32_t>(HexaAEntero(t.substr(2)));
+      return NUMERO;
+    case 7:
+      if (t.size() > 12) Grave(Formato("Numero %s demasiado grande", t.c_str()));
+      if (t.find_first_of("89") != std::string::npos) Grave(t + " no es un valor octal valido.");
+      try {
+        FValor.Entero = static_cast<int32_t>(TextoOctalAEntero(t.substr(1)));
+      } catch (const EConvertError&) {
+        Grave(Formato("Numero %s demasiado grande", t.c_str()));
+      }
+      return NUMERO;
+    case 8: {
+      if (t.size() > 33) Grave(Formato("Numero %s demasiado grande", t.c_str()));
+      std::string digitos = t.substr(0, t.size() - 1);
+      if (!EsBinario(digitos)) Grave(t + " no es un valor binario valido.");
+      FValor.Entero = static_cast<int32_t>(TextoBinarioAEntero(digitos));
+      return NUMERO;
+    }
+    case 9:
+      if (t.size() > 10 || std::stoll(t) > 2147483647LL) {
+        ReportaError(Formato("Numero %s demasiado grande", t.c_str()));
+        return -1;
+      }
+      FValor.Entero = static_cast<int32_t>(std::stoll(t));
+      return NUMERO;
+    case 10:
+      FValor.Cadena = t.substr(0, std::min(t.size() - 1, MaxNombre));
+      return ETIQUETA;
+    case 11:
+      return Identificador();
+    case 12:
+      FValor.Cadena = t.substr(1, t.size() - 2);
+      return CADENA;
+    case 13:
+      return DESP_IZQ;
+    case 14:
+      return DESP_DER;
+    case 15:
+      return static_cast<unsigned char>(t[0]);
+    default:
+      Grave(t + "no reconocido!");
+  }
+}
+
+int TParserLexer::Identificador() {
+  const std::string& t = FTexto;
+  if (MayusculasAscii(t) == "NOP") return INS_NOP;
+  int indice = IndiceMnemonico(t);
+  if (indice > 0) {
+    int token = TokenDeFormato(FormatoMnemonico(indice));
+    if (token != 0) {
+      FValor.Byte = static_cast<uint8_t>(indice);
+      return token;
+    }
+  }
+  if (t.size() > MaxNombre) ReportaError("Identificativo demasiado grande (maximo 50)");
+  FValor.Cadena = t.substr(0, MaxNombre);
+  return IDENTIFICADOR;
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Avisos.h"
+#include "ParserLexer.h"
+
+namespace {
+
+class Lexer : public TParserLexer {
+public:
+  explicit Lexer(const std::string& texto) { IniciaFuente(std::make_unique<std::istringstream>(texto)); }
+  std::vector<std::string> FErrores;
+
+protected:
+  void ReportaError(const std::string& t) override { FErrores.push_back(t); }
+  void ErrorGrave(const std::string& t) override {
+    FErrores.push_back("grave: " + t);
+    throw EParserSyntax(t);
+  }
+};
+
+struct Tok {
+  int codigo;
+  std::string valor;  // number, register, mnemonic index or text
+  bool operator==(const Tok&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Tok& t) { return o << t.codigo << ":" << t.valor; }
+
+std::vector<Tok> Tokens(Lexer& l) {
+  std::vector<Tok> r;
+  for (int t; (t = l.yylex()) != FIN_ENTRADA;) {
+    std::string v;
+    switch (t) {
+      case NUMERO: case REGISTRO: v = std::to_string(l.FValor.Entero); break;
+      case IDENTIFICADOR: case ETIQUETA: case CADENA: v = l.FValor.Cadena; break;
+      default:
+        if (t >= INS_R && t <= INS_JR) v = std::to_string(l.FValor.Byte);
+    }
+    r.push_back({t, v});
+  }
+  return r;
+}
+
+const Tok FL{FIN_LINEA, ""};
+
+}  // namespace
+
+TEST(Scanner, TokensByLongestMatch) {
+  struct Caso {
+    const char* texto;
+    std::vector<Tok> tokens;
+  } casos[] = {
+      {"r31 R0 r007", {{REGISTRO, "31"}, {REGISTRO, "0"}, {REGISTRO, "7"}, FL}},
+      {"R12x r5: F1a", {{IDENTIFICADOR, "R12x"}, {ETIQUETA, "r5"}, {IDENTIFICADOR, "F1a"}, FL}},
+      {"0xFFFFFFFF 0x1f 0X0", {{NUMERO, "-1"}, {NUMERO, "31"}, {NUMERO, "0"}, FL}},
+      {"0777 0 012 037777777777", {{NUMERO, "511"}, {NUMERO, "0"}, {NUMERO, "10"}, {NUMERO, "-1"}, FL}},
+      {"1101% 0101% 2147483647", {{NUMERO, "13"}, {NUMERO, "5"}, {NUMERO, "2147483647"}, FL}},
+      {"5.5", {{NUMERO, "5"}, {'.', ""}, {NUMERO, "5"}, FL}},
+      {"a:b", {{ETIQUETA, "a"}, {IDENTIFICADOR, "b"}, FL}},
+      {"x<<2>>y", {{IDENTIFICADOR, "x"}, {DESP_IZQ, ""}, {NUMERO, "2"}, {DESP_DER, ""}, {IDENTIFICADOR, "y"}, FL}},
+      {"#%&()*+,-./:^~|", {{'#', ""}, {'%', ""}, {'&', ""}, {'(', ""}, {')', ""}, {'*', ""}, {'+', ""},
+                          {',', ""}, {'-', ""}, {'.', ""}, {'/', ""}, {':', ""}, {'^', ""}, {'~', ""},
+                          {'|', ""}, FL}},
+      {"; only a comment", {FL}},
+      {"", {}},
+      {"\"a\\\"b\" \"\"", {{CADENA, "a\\\"b"}, {CADENA, ""}, FL}},
+      {"\"ab\ncd\"", {{CADENA, "ab\ncd"}, FL}},
+      {"add\r\nsub\rx", {{INS_R, "48"}, FL, {INS_R, "49"}, FL, {IDENTIFICADOR, "x"}, FL}},
+      {".text .Data .ASCIIZ .ascii .equ", {{DIR_TEXT, ""}, {DIR_DATA, ""}, {DIR_ASCIIZ, ""}, {DIR_ASCII, ""},
+                                            {DIR_EQU, ""}, FL}},
+      {".align .stack .global .space .word .half .byte",
+       {{DIR_ALIGN, ""}, {DIR_STACK, ""}, {DIR_GLOBAL, ""}, {DIR_SPACE, ""}, {DIR_WORD, ""},
+        {DIR_HALF, ""}, {DIR_BYTE, ""}, FL}},
+      {"nop NOP ADDI lhi Lw sw trap beqz j jal jalr iret slli",
+       {{INS_NOP, "0"}, {INS_NOP, "0"}, {INS_I, "5"}, {INS_LHI, "12"}, {INS_CARGA, "24"},
+        {INS_ALMACENA, "29"}, {INS_TRAP, "13"}, {INS_BRANCH, "3"}, {INS_J, "1"}, {INS_JAL, "2"},
+        {INS_JR, "15"}, {INS_SISTEMA, "61"}, {INS_I, "36"}, FL}},
+  };
+  for (const auto& c : casos) {
+    Lexer l(c.texto);
+    EXPECT_EQ(Tokens(l), c.tokens) << c.texto;
+    EXPECT_TRUE(l.FErrores.empty()) << c.texto;
+  }
+}
+
+TEST(Scanner, FatalErrorsOfTheRules) {
+  struct Caso {
+    const char* texto;
+    const char* error;
+  } casos[] = {
+      {"r32", "Registro r32 no valido"},
+      {"R256", "Registro R256 no valido"},
+      {"r99999999999999999999", "Registro r99999999999999999999 no valido"},
+      {"f1", "Punto flotante no soportado."},
+      {"0x123456789", "Numero 0x123456789 demasiado grande"},
+      {"09", "09 no es un valor octal valido."},
+      {"040000000000", "Numero 040000000000 demasiado grande"},
+      {"0000000000001", "Numero 0000000000001 demasiado grande"},
+      {"1201%", "1201% no es un valor binario valido."},
+      {"100000000000000000000000000000000%", "Numero 100000000000000000000000000000000% demasiado grande"},
+      {".foo", "Directiva \".FOO\" desconocida"},
+      {"a < b", "<no reconocido!"},
+      {"$", "$no reconocido!"},
+      {"\"sin cierre", "\"no reconocido!"},
+  };
+  for (const auto& c : casos) {
+    Lexer l(c.texto);
+    EXPECT_THROW(Tokens(l), EParserSyntax) << c.texto;
+    ASSERT_FALSE(l.FErrores.empty()) << c.texto;
+    EXPECT_EQ(l.FErrores.back(), std::string("grave: ") + c.error);
+  }
+  // A NUL inside a line is an invalid character, not the end of the source.
+  Lexer nul(std::string("a\0b\n", 4));
+  EXPECT_EQ(nul.yylex(), IDENTIFICADOR);
+  EXPECT_THROW(nul.yylex(), EParserSyntax);
+  EXPECT_EQ(nul.FErrores.back(), std::string("grave: ") + std::string(1, '\0') + "no reconocido!");
+}
+
+TEST(Scanner, PlainErrorsGoOn) {
+  Lexer l("4294967296 2147483648 7\n" + std::string(51, 'x'));
+  EXPECT_EQ(Tokens(l), (std::vector<Tok>{{NUMERO, "7"}, FL, {IDENTIFICADOR, std::string(50, 'x')}, FL}));
+  EXPECT_EQ(l.FErrores, (std::vector<std::string>{"Numero 4294967296 demasiado grande",
+                                                  "Numero 2147483648 demasiado grande",
+                                                  "Identificativo demasiado grande (maximo 50)"}));
+}
+
+TEST(Scanner, NamesAndStringsKeepTheirLimits) {
+  std::string largo(60, 'e');
+  std::string cadena(253, 's');
+  Lexer l(largo + ":\n\"" + cadena + "\"");
+  EXPECT_EQ(Tokens(l), (std::vector<Tok>{{ETIQUETA, std::string(50, 'e')}, FL, {CADENA, cadena}, FL}));
+  EXPECT_TRUE(l.FErrores.empty());
+}
+
+TEST(Scanner, BufferLimitsAreFatal) {
+  GuionAvisos avisos;
+  struct Caso {
+    std::string texto;
+    bool falla;
+    const char* error;
+  } casos[] = {
+      {";" + std::string(253, 'c'), false, ""},
+      {";" + std::string(254, 'c'), true, "yytext overflow"},
+      {std::string(1023, ','), false, ""},
+      {std::string(1024, ','), true, "input buffer overflow"},
+  };
+  for (const auto& c : casos) {
+    avisos->FCajas.clear();
+    Lexer l(c.texto);
+    if (c.falla) {
+      try {
+        Tokens(l);
+        ADD_FAILURE() << c.error;
+      } catch (const EParserErrorFatal& e) {
+        EXPECT_STREQ(e.what(), c.error);
+      }
+      EXPECT_EQ(avisos->Textos(), std::vector<std::string>{std::string("Error Fatal. LexLib: ") + c.error});
+    } else {
+      EXPECT_EQ(Tokens(l).back(), FL);
+      EXPECT_TRUE(avisos->FCajas.empty());
+    }
+  }
+}
+
+TEST(Scanner, EchoesTheLineAndCountsLines) {
+  Lexer l("  add\tr1,  r2 ; nota\n\nlw r3, 4(r0)");
+  std::vector<std::pair<std::string, int>> vistos;
+  for (int t; (t = l.yylex()) != FIN_ENTRADA;)
+    if (t == FIN_LINEA) vistos.emplace_back(l.LineaActual(), l.NumeroLinea());
+  ASSERT_EQ(vistos.size(), 3u);
+  EXPECT_EQ(vistos[0], std::make_pair(std::string(" add r1, r2 ; nota"), 1));
+  EXPECT_EQ(vistos[1], std::make_pair(std::string(" add r1, r2 ; nota"), 2));  // an empty line adds nothing
+  EXPECT_EQ(vistos[2], std::make_pair(std::string("lw r3, 4(r0)"), 3));
+}
+
+TEST(Scanner, OctalAndBinaryTexts) {
+  EXPECT_EQ(TextoOctalAEntero("777"), 511u);
+  EXPECT_EQ(TextoOctalAEntero("37777777777"), 0xFFFFFFFFu);
+  EXPECT_THROW(TextoOctalAEntero("40000000000"), EConvertError);
+  EXPECT_THROW(TextoOctalAEntero("8"), EConvertError);
+  EXPECT_EQ(TextoBinarioAEntero("1101"), 13u);
+  EXPECT_EQ(TextoBinarioAEntero(std::string(32, '1')), 0xFFFFFFFFu);
+  EXPECT_THROW(TextoBinarioAEntero("12"), EConvertError);
+}
