@@ -1,0 +1,62 @@
+#include "Configuraciones.h"
+
+#include <filesystem>
+
+#include "CreaFichCLCAB.h"
+#include "Entorno.h"
+
+namespace {
+
+template <class Generador>
+void CreaConfiguracion(const std::string& base) {
+  Generador generador;
+  generador.CreaFicheroRD(base + ".rd");
+  generador.CreaFicheroUC(base + ".uc");
+  generador.CreaFicheroAni(base + ".ani");
+}
+
+struct TConfiguracion {
+  Flag CicloLargo, Cableada;
+  std::string TEntorno::*Base;
+  void (*Crea)();
+};
+
+// In the order in which missing files are looked for.
+const TConfiguracion Configuraciones[] = {
+    {1, 1, &TEntorno::FFicCLCab, CreaConfiguracionCLCab},
+};
+
+const TConfiguracion* Seleccionada() {
+  for (const auto& c : Configuraciones)
+    if (c.CicloLargo == Entorno.FCicloLargo && c.Cableada == Entorno.FCableada) return &c;
+  return nullptr;
+}
+
+std::string BaseSeleccionada() {
+  if (Entorno.FCicloLargo > 1 || Entorno.FCableada > 1) return "";
+  if (Entorno.FCicloLargo)
+    return Entorno.FCableada ? Entorno.FFicCLCab : Entorno.FFicCLMpr;
+  return Entorno.FCableada ? Entorno.FFicCCCab : Entorno.FFicCCMpr;
+}
+
+bool Existe(const std::string& fichero) {
+  std::error_code error;
+  return std::filesystem::exists(fichero, error);
+}
+
+}  // namespace
+
+std::string RutaConfiguracion() { return Entorno.FDirDatos + BaseSeleccionada(); }
+
+void CreaFicherosConfiguracion() {
+  if (const auto* c = Seleccionada()) c->Crea();
+}
+
+void CreaConfiguracionesQueFaltan() {
+  for (const auto& c : Configuraciones) {
+    const std::string base = Entorno.FDirDatos + Entorno.*c.Base;
+    if (!Existe(base + ".rd") || !Existe(base + ".uc") || !Existe(base + ".ani")) c.Crea();
+  }
+}
+
+void CreaConfiguracionCLCab() { CreaConfiguracion<TCreaFichCLCAB>(Entorno.FFicCLCab); }
