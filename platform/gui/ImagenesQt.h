@@ -1,0 +1,21 @@
+#pragma once
+// Pictures of the picture library as Qt pixmaps.
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <string>
+
+class Imagenes;
+
+// The picture called nombre. When the library is missing (lib null), lacks the
+// name or holds bytes that do not decode, a placeholder instead: a framed box
+// with the name, of size tamPlaceholder (or one that fits the name when that
+// is not valid). Never a null pixmap.
+QPixmap DibujoDe(const Imagenes* lib, const std::string& nombre, QSize tamPlaceholder = {});
+
+// The framed box with the name that stands for a missing picture.
+QPixmap Placeholder(const std::string& nombre, QSize tam = {});
+
+// A copy of the picture with every opaque pixel of colour de painted a; used for the transparent colours of the pictures (silver grid cells, the
+// olive background of the ALU and the adders).
+QPixmap SustituyeColor(const QPixmap& dibujo, QColor de, QColor a);
