@@ -5,11 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "FicheroRegistros.h"
+#include "Fichero.h"
 #include "TablasConfiguracion.h"
-
-inline constexpr size_t TamRegistroOrg = 408;
-inline constexpr size_t TamRegistroAni = 20;
 
 class TCreaFich {
 public:
@@ -36,8 +33,9 @@ protected:
   void EscribeSegmento(const TDatosSegmento& s);
   void EscribeAnimacion(const TDatosAnimacion& a);
 
-  std::unique_ptr<TFRegistros<TamRegistroOrg>> FFichOrg;
-  std::unique_ptr<TFRegistros<TamRegistroAni>> FFichAni;
+  // Open only while one of the three file operations runs.
+  std::unique_ptr<TFOrg> FFichOrg;
+  std::unique_ptr<TFAni> FFichAni;
 
 private:
   void CreaFicheroOrg(const std::string& nombre, std::span<const TDatosElemento> elementos,

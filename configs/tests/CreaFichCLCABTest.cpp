@@ -2,6 +2,7 @@
 
 #include "Configuraciones.h"
 #include "Dibujo.h"
+#include "TablaConf.h"
 
 namespace {
 
@@ -210,6 +211,24 @@ TEST_F(CLCabTest, Animacion) {
     if (U8(ani[j], 0) == 0 && I32(ani[j], 4) == 1 && I32(ani[j], 8) == 0 && I32(ani[j], 12) == 22) ++veces22;
   }
   EXPECT_EQ(veces22, 2);
+}
+
+// The simulator's readers see the same configuration.
+TEST_F(CLCabTest, LasTablasDelSimuladorLaLeen) {
+  const TTablaConfEO elementos(Ruta("FicCLCab.rd"));
+  const TTablaConfWire cables(Ruta("FicCLCab.rd"));
+  const TTablaConfLinWire segmentos(Ruta("FicCLCab.rd"));
+  ASSERT_EQ(elementos.Count(), 24);
+  ASSERT_EQ(cables.Count(), 49);
+  EXPECT_EQ(segmentos.Count(), 92);
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(elementos.Get(k).Numero, k);
+  for (int k = 1; k <= 49; ++k) EXPECT_EQ(cables.Get(k).Numero, k);
+  EXPECT_EQ(elementos.Get(20).Nombre, "Unidad Aritmético Lógica");
+  EXPECT_EQ(cables.Get(45).Descripcion, "Señal fija con valor 4 para incrementar el PC");
+  const TTablaConfEO interiores(Ruta("FicCLCab.uc"));
+  EXPECT_EQ(interiores.Count(), 19);
+  EXPECT_EQ(interiores.Get(7).Nombre, "Función de Salida");
+  EXPECT_EQ(LeeAnimaciones(Ruta("FicCLCab.ani")).size(), 135u);
 }
 
 TEST(CLCabPuntosTest, PuntosDeRuta) {

@@ -1,5 +1,7 @@
 #include "CreaFich.h"
 
+#include "CamposRegistro.h"
+
 #include "FicherosPrueba.h"
 
 namespace {
