@@ -105,8 +105,13 @@ void RegistraCeldas(Registro& r) {
   r["BC_SUCIO_VALIDO"] = Bloque(true, true);
   r["BC_SUCIO_INVALIDO"] = Bloque(true, false);
   r["MC_TREE"] = [](QPainter& p, int, int) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    EnCache(p);
+    // The cache: a directory column beside rows of blocks.
+    p.setPen(Trazo(color::Azul.darker(140)));
+    p.setBrush(Qt::white);
+    p.drawRect(Caja(1, 2, 14, 12));
+    p.setBrush(color::AzulClaro);
+    p.drawRect(Caja(1, 2, 5, 12));
+    for (int y : {5, 8, 11}) p.drawLine(QPointF(1, y + 0.5), QPointF(14, y + 0.5));
   };
   r["MC_DIRECTORIO"] = [](QPainter& p, int, int) {
     // A tag: the block's directory entry.
@@ -146,7 +151,16 @@ void RegistraCeldas(Registro& r) {
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(12.5, 10.5), 1.2, 1.2);
   };
-  r["HD_CARA"] = [](QPainter& p, int, int) { Plato(p, 5.5, color::Naranja); };
+  r["HD_CARA"] = [](QPainter& p, int, int) {
+    // One face: a platter seen from above, with its head.
+    p.setPen(Trazo(color::Naranja.darker(160)));
+    p.setBrush(color::Naranja);
+    p.drawEllipse(QPointF(7, 8), 6.3, 6.3);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(7, 8), 1.8, 1.8);
+    p.setPen(Trazo(color::Tinta, 1.6));
+    p.drawLine(QPointF(15, 2), QPointF(9, 6));
+  };
   r["HD_CILINDRO"] = [](QPainter& p, int, int) {
     p.setPen(Trazo(color::Azul.darker(160)));
     p.setBrush(color::Azul);

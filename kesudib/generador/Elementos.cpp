@@ -32,7 +32,7 @@ Pintor Biestable(const QString& rotulo) {
     p.setBrush(Qt::NoBrush);
     const double c = w / 2.0;
     p.drawPolyline(QPolygonF({{c - 4, h - 0.5}, {c, h - 5.5}, {c + 4, h - 0.5}}));
-    Rotulo(p, QRectF(1, 2, w - 2, h - 10), rotulo, 10, true, pal::RegBorde.darker(130));
+    RotuloEstrecho(p, QRectF(2, 2, w - 4, h - 10), rotulo, 12, true, pal::RegBorde.darker(130));
   };
 }
 

@@ -1,8 +1,8 @@
 // Draws every picture of the catalogue and writes them as PNG byte arrays into
 // a C++ source compiled into libkesudib.so.
-//   kesudib_generador <table.cpp> [--hoja <sheet.png>]
-// --hoja also writes a contact sheet of all pictures (enlarged, with names) to
-// look them over.
+//   kesudib_generador <table.cpp> [--hoja <sheet.png>] [--png <folder>]
+// To look them over, --hoja also writes a contact sheet of all pictures
+// (enlarged, with names) and --png each picture as a file.
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -62,32 +62,35 @@ bool EscribeTabla(const std::string& ruta, const std::map<std::string, QByteArra
   return f.write(s.data(), static_cast<qint64>(s.size())) == static_cast<qint64>(s.size());
 }
 
-// All pictures at 3x on a neutral background, each under its name.
+// All pictures at 3x in catalogue order, each under its name, flowing in rows.
 QImage Hoja(const std::map<std::string, QImage>& imagenes) {
-  const int escala = 3, columnas = 6, celdaW = 250, rotulo = 14;
-  std::vector<std::pair<std::string, QImage>> lista(imagenes.begin(), imagenes.end());
-  std::vector<int> altoFila;
-  for (size_t i = 0; i < lista.size(); i += columnas) {
-    int alto = 0;
-    for (size_t j = i; j < std::min(lista.size(), i + columnas); ++j)
-      alto = std::max(alto, lista[j].second.height() * escala);
-    altoFila.push_back(alto + rotulo + 10);
+  const int escala = 3, ancho = 1200, rotulo = 14, margen = 8;
+  struct Sitio {
+    const char* nombre;
+    QRect r;
+  };
+  std::vector<Sitio> sitios;
+  int x = margen, y = margen, altoFila = 0;
+  for (const auto& e : kesudib::kImagenes) {
+    const QSize t(std::max(e.ancho * escala, 150), e.alto * escala + rotulo);
+    if (x + t.width() > ancho) {
+      x = margen;
+      y += altoFila + margen;
+      altoFila = 0;
+    }
+    sitios.push_back({e.nombre, QRect(QPoint(x, y), t)});
+    x += t.width() + margen;
+    altoFila = std::max(altoFila, t.height());
   }
-  int total = 0;
-  for (int a : altoFila) total += a;
-  QImage hoja(columnas * celdaW, total, QImage::Format_ARGB32);
+  QImage hoja(ancho, y + altoFila + margen, QImage::Format_ARGB32);
   hoja.fill(QColor(0xB4, 0xC8, 0xDC));
   QPainter p(&hoja);
   p.setFont(dib::Fuente(11));
-  int y = 0;
-  for (size_t i = 0; i < lista.size(); ++i) {
-    const size_t fila = i / columnas;
-    if (i % columnas == 0 && i > 0) y += altoFila[fila - 1];
-    const int x = static_cast<int>(i % columnas) * celdaW + 4;
+  for (const auto& s : sitios) {
+    const QImage& img = imagenes.at(s.nombre);
     p.setPen(Qt::black);
-    p.drawText(x, y + 11, QString::fromStdString(lista[i].first));
-    const QImage& img = lista[i].second;
-    p.drawImage(QRect(x, y + rotulo, img.width() * escala, img.height() * escala), img);
+    p.drawText(s.r.left(), s.r.top() + 11, s.nombre);
+    p.drawImage(QRect(s.r.left(), s.r.top() + rotulo, img.width() * escala, img.height() * escala), img);
   }
   p.end();
   return hoja;
@@ -98,8 +101,19 @@ QImage Hoja(const std::map<std::string, QImage>& imagenes) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--hoja")) {
-    std::fprintf(stderr, "uso: %s <tabla.cpp> [--hoja <hoja.png>]\n", argv[0]);
+  std::string hoja, carpeta;
+  bool argumentosOk = argc >= 2 && argc % 2 == 0;
+  for (int i = 2; argumentosOk && i + 1 < argc; i += 2) {
+    const std::string opcion = argv[i];
+    if (opcion == "--hoja")
+      hoja = argv[i + 1];
+    else if (opcion == "--png")
+      carpeta = argv[i + 1];
+    else
+      argumentosOk = false;
+  }
+  if (!argumentosOk) {
+    std::fprintf(stderr, "uso: %s <tabla.cpp> [--hoja <hoja.png>] [--png <carpeta>]\n", argv[0]);
     return 2;
   }
   dib::Registro registro;
@@ -133,9 +147,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }
-  if (argc == 4 && !Hoja(imagenes).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", argv[3]);
+  if (!hoja.empty() && !Hoja(imagenes).save(QString::fromStdString(hoja), "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", hoja.c_str());
     return 1;
+  }
+  for (const auto& [nombre, img] : imagenes) {
+    if (carpeta.empty()) break;
+    const QString ruta = QString::fromStdString(carpeta + "/" + nombre + ".png");
+    if (!img.save(ruta, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", ruta.toLocal8Bit().constData());
+      return 1;
+    }
   }
   return 0;
 }

@@ -34,6 +34,24 @@ void Rotulo(QPainter& p, const QRectF& r, const QString& t, double pxMax, bool n
   p.restore();
 }
 
+void RotuloEstrecho(QPainter& p, const QRectF& r, const QString& t, double pxMax, bool negrita,
+                    const QColor& c) {
+  for (double px = pxMax; px > 5; px -= 1) {
+    const double ancho = QFontMetricsF(Fuente(px, negrita)).horizontalAdvance(t);
+    const double factor = ancho > r.width() ? r.width() / ancho : 1.0;
+    if (factor < 0.7) continue;
+    p.save();
+    p.translate(r.center());
+    p.scale(factor, 1.0);
+    p.setFont(Fuente(px, negrita));
+    p.setPen(c);
+    p.drawText(QRectF(-ancho / 2 - 1, -r.height() / 2, ancho + 2, r.height()), Qt::AlignCenter, t);
+    p.restore();
+    return;
+  }
+  Rotulo(p, r, t, 5, negrita, c);
+}
+
 QRectF Caja(double x, double y, double w, double h) {
   return QRectF(x + 0.5, y + 0.5, w - 1, h - 1);
 }

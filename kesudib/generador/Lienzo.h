@@ -51,6 +51,11 @@ QPen Trazo(const QColor& c, double ancho = 1.0);
 void Rotulo(QPainter& p, const QRectF& r, const QString& t, double pxMax, bool negrita = true,
             const QColor& c = color::Tinta);
 
+// Like Rotulo, but narrows the letters (down to 70 %) before making them
+// smaller: names in narrow boxes stay legible.
+void RotuloEstrecho(QPainter& p, const QRectF& r, const QString& t, double pxMax, bool negrita = true,
+                    const QColor& c = color::Tinta);
+
 // Rectangle of whole pixels whose 1-pixel outline lies inside (x, y, w, h).
 QRectF Caja(double x, double y, double w, double h);
 

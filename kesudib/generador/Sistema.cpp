@@ -26,9 +26,10 @@ void Chapa(QPainter& p, const QRectF& r, const Insignia& i) {
 }
 
 // Frame, short name on top, icon in the middle, optional badges at the bottom
-// and in the top right corner.
+// and in the top right corner. An element that shows badges keeps room for
+// them when idle too, so that its icon stays put as it changes state.
 Pintor Elemento(const QString& nombre, Icono icono, bool activo, Insignia abajo = {},
-                Insignia esquina = {}) {
+                Insignia esquina = {}, bool conInsignia = false) {
   return [=](QPainter& p, int w, int h) {
     const double grosor = activo ? 3 : 1;
     p.setPen(Trazo(activo ? kActivoBorde : kReposoBorde, grosor));
@@ -36,7 +37,7 @@ Pintor Elemento(const QString& nombre, Icono icono, bool activo, Insignia abajo 
     const double m = grosor / 2;
     p.drawRoundedRect(QRectF(m, m, w - grosor, h - grosor), 6, 6);
     Rotulo(p, QRectF(4, 3, w - 8, 15), nombre, 12, true, color::Tinta);
-    const double pie = abajo.texto.isEmpty() ? 0 : 16;
+    const double pie = abajo.texto.isEmpty() && !conInsignia ? 0 : 16;
     icono(p, QRectF(10, 19, w - 20, h - 25 - pie));
     if (!abajo.texto.isEmpty()) Chapa(p, QRectF(6, h - 21, w - 12, 15), abajo);
     if (!esquina.texto.isEmpty()) Chapa(p, QRectF(w - 30, 3, 26, 13), esquina);
@@ -174,13 +175,13 @@ Pintor Temporizador(bool activo) {
 
 void RegistraSistema(Registro& r) {
   const Insignia hw{"HW", color::Naranja.darker(115)}, pc{"PC", color::Verde};
-  r["UCP"] = Elemento("UCP", Chip, false);
+  r["UCP"] = Elemento("UCP", Chip, false, {}, {}, true);
   r["UCP_ACTIVE_HW"] = Elemento("UCP", Chip, true, hw);
   r["UCP_ACTIVE_PC"] = Elemento("UCP", Chip, true, pc);
 
   const Insignia acierto{"ACIERTO", color::Verde}, fallo{"FALLO", color::Rojo},
       copia{"COPIA", color::Azul}, interno{"INT", color::Morado};
-  r["MC"] = Elemento("MC", Cache, false);
+  r["MC"] = Elemento("MC", Cache, false, {}, {}, true);
   r["MC_ACTIVE"] = Elemento("MC", Cache, true, acierto);
   r["MC_MISS_ACTIVE"] = Elemento("MC", Cache, true, fallo);
   r["MC_CB_ACTIVE"] = Elemento("MC", Cache, true, copia);

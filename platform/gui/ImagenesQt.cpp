@@ -38,6 +38,20 @@ QPixmap DibujoDe(const Imagenes* lib, const std::string& nombre, QSize tamPlaceh
   return Placeholder(nombre, tamPlaceholder);
 }
 
+QIcon IconoBoton(const Imagenes* lib, const std::string& nombre) {
+  const QPixmap p = DibujoDe(lib, nombre);
+  QIcon icono;
+  if (p.width() == 2 * p.height()) {
+    const int lado = p.height();
+    icono.addPixmap(p.copy(0, 0, lado, lado), QIcon::Normal);
+    icono.addPixmap(p.copy(lado, 0, lado, lado), QIcon::Disabled);
+  } else {
+    icono.addPixmap(p, QIcon::Normal);
+    icono.addPixmap(p, QIcon::Disabled);
+  }
+  return icono;
+}
+
 QPixmap SustituyeColor(const QPixmap& dibujo, QColor de, QColor a) {
   QImage img = dibujo.toImage().convertToFormat(QImage::Format_ARGB32);
   const QRgb buscado = de.rgb() & 0xFFFFFF;

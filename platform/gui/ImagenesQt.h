@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of the picture library as Qt pixmaps.
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <string>
@@ -12,6 +13,11 @@ class Imagenes;
 // with the name, of size tamPlaceholder (or one that fits the name when that
 // is not valid). Never a null pixmap.
 QPixmap DibujoDe(const Imagenes* lib, const std::string& nombre, QSize tamPlaceholder = {});
+
+// A button picture (enabled image on the left, disabled on the right, each
+// as wide as the picture is high) as an icon with both modes. A picture that
+// is not twice as wide as high is used for both.
+QIcon IconoBoton(const Imagenes* lib, const std::string& nombre);
 
 // The framed box with the name that stands for a missing picture.
 QPixmap Placeholder(const std::string& nombre, QSize tam = {});

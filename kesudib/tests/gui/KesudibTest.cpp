@@ -159,6 +159,17 @@ TEST_F(Biblioteca, DibujoDeGivesThePictureOrAFramedPlaceholder) {
   EXPECT_FALSE(DibujoDe(nullptr, "").isNull());
 }
 
+TEST_F(Biblioteca, IconoBotonSplitsTheEnabledAndDisabledImages) {
+  const QPixmap p = DibujoDe(lib_, "CICLO");
+  const QIcon icono = IconoBoton(lib_, "CICLO");
+  const QSize lado(p.height(), p.height());
+  EXPECT_EQ(icono.pixmap(lado, QIcon::Normal).toImage(), p.copy(0, 0, lado.width(), lado.height()).toImage());
+  EXPECT_EQ(icono.pixmap(lado, QIcon::Disabled).toImage(),
+            p.copy(lado.width(), 0, lado.width(), lado.height()).toImage());
+  // A missing button still gives an icon.
+  EXPECT_FALSE(IconoBoton(nullptr, "NO_EXISTE").isNull());
+}
+
 TEST(Imagenes, LoadsFromTheFolderWithOrWithoutTheFinalSlash) {
   for (std::string carpeta : {std::string(KESU_HOME_DIR), std::string(KESU_HOME_DIR) + "/"}) {
     auto lib = Imagenes::Carga(carpeta);
