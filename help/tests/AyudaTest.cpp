@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "TemasAyuda.h"
+
+namespace {
+
+const char* const kFicheros[] = {"ONLINE.HLP", "EO.HLP", "ES.HLP", "DLX.HLP"};
+
+// Every help context the program opens, by file. Add a row with each new
+// "¿Qué es esto?", help button or element help byte.
+const struct {
+  const char* fichero;
+  int contexto;
+} kContextosPedidos[] = {
+    // The Ayuda menu of the main window opens each file at its index.
+    {"ONLINE.HLP", 0},
+    {"EO.HLP", 0},
+    {"ES.HLP", 0},
+    {"DLX.HLP", 0},
+};
+
+std::string LeeInstalado(const std::string& nombre) {
+  std::ifstream f(std::string(KESU_HOME_DIR) + "/help/" + nombre, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool EsUtf8(const std::string& t) {
+  for (size_t i = 0; i < t.size();) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    const size_t siguen = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 4;
+    if (siguen == 4 || i + siguen >= t.size() + (siguen == 0 ? 1 : 0)) return false;
+    for (size_t k = 1; k <= siguen; ++k)
+      if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2) return false;
+    i += siguen + 1;
+  }
+  return true;
+}
+
+// Empty text when every tag is closed in order and every "&" starts a known
+// entity; else what is wrong.
+std::string FaltaDeForma(const std::string& t) {
+  static const std::regex entidad("^&(amp|lt|gt|quot|nbsp|#[0-9]+);");
+  std::vector<std::string> abiertas;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '&') {
+      if (!std::regex_search(t.substr(i, 12), entidad)) return "entidad en " + t.substr(i, 20);
+    } else if (t[i] == '<') {
+      const size_t fin = t.find('>', i);
+      if (fin == std::string::npos) return "etiqueta sin cerrar en " + t.substr(i, 20);
+      std::string etiqueta = t.substr(i + 1, fin - i - 1);
+      i = fin;
+      if (etiqueta.empty() || etiqueta[0] == '!') continue;  // doctype, comments
+      const bool cierre = etiqueta[0] == '/';
+      std::string nombre = etiqueta.substr(cierre, etiqueta.find_first_of(" /", cierre) - cierre);
+      if (cierre) {
+        if (abiertas.empty() || abiertas.back() != nombre) return "cierre de <" + nombre + "> sin abrir";
+        abiertas.pop_back();
+      } else if (nombre != "meta" && nombre != "br" && nombre != "hr" && etiqueta.back() != '/') {
+        abiertas.push_back(nombre);
+      }
+    }
+  }
+  return abiertas.empty() ? "" : "<" + abiertas.back() + "> sin cerrar";
+}
+
+}  // namespace
+
+TEST(Ayuda, EveryFileIsAWellFormedSetOfTopics) {
+  static const std::regex enlace("href=\"#([0-9]+)\"");
+  for (const char* nombre : kFicheros) {
+    SCOPED_TRACE(nombre);
+    const std::string doc = LeeInstalado(nombre);
+    ASSERT_FALSE(doc.empty());
+    EXPECT_EQ(doc.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(doc.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_TRUE(EsUtf8(doc));
+    EXPECT_EQ(FaltaDeForma(doc), "");
+    std::map<int, TTemaAyuda> temas;
+    ASSERT_NO_THROW(temas = LeeTemasAyuda(doc));
+    for (auto it = std::sregex_iterator(doc.begin(), doc.end(), enlace); it != std::sregex_iterator(); ++it)
+      EXPECT_TRUE(temas.count(std::stoi((*it)[1]))) << "enlace a un tema que no existe: " << (*it)[0];
+  }
+}
+
+TEST(Ayuda, EveryContextTheProgramOpensHasATopic) {
+  std::map<std::string, std::map<int, TTemaAyuda>> temas;
+  for (const char* nombre : kFicheros) temas[nombre] = LeeTemasAyuda(LeeInstalado(nombre));
+  for (const auto& c : kContextosPedidos)
+    EXPECT_TRUE(temas.at(c.fichero).count(c.contexto)) << c.fichero << " sin el tema " << c.contexto;
+}
+
+TEST(Ayuda, ReaderFindsTopicsAndTitles) {
+  const auto temas = LeeTemasAyuda(
+      "<body><div class=\"tema\" id=\"0\"><h1>Índice <b>general</b></h1><p>a</p></div>\n"
+      "<div class=\"tema\" id=\"27\"><h1>Otro</h1></div></body>");
+  ASSERT_EQ(temas.size(), 2u);
+  EXPECT_EQ(temas.at(0).FTitulo, "Índice general");
+  EXPECT_EQ(temas.at(27).FHtml, "<div class=\"tema\" id=\"27\"><h1>Otro</h1></div>");
+}
+
+TEST(Ayuda, ReaderRejectsMalformedDocuments) {
+  const char* malos[] = {
+      "",
+      "<p>sin temas</p>",
+      "<div class=\"tema\" id=\"x\"><h1>T</h1></div>",
+      "<div class=\"tema\" id=\"\"><h1>T</h1></div>",
+      "<div class=\"tema\" id=\"1\"><h1>T</h1>",
+      "<div class=\"tema\" id=\"1\"><p>sin titulo</p></div>",
+      "<div class=\"tema\" id=\"1\"><h1></h1></div>",
+      "<div class=\"tema\" id=\"1\"><h1>T</h1><div>dentro</div></div>",
+      "<div class=\"tema\" id=\"1\"><h1>T</h1></div><div class=\"tema\" id=\"1\"><h1>U</h1></div>",
+      "<div class=\"tema\" id=\"1\"></div><h1>fuera</h1>",
+  };
+  for (const char* m : malos) EXPECT_THROW(LeeTemasAyuda(m), EFicheroAyuda) << m;
+}
