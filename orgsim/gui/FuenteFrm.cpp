@@ -1,0 +1,49 @@
+#include "FuenteFrm.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "PaginaFuente.h"
+
+TFuenteFrm::TFuenteFrm(QWidget* propietario) : QWidget(propietario) {
+  setObjectName("FuenteFrm");
+  setWindowTitle("Código Fuente");
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(0, 0, 0, 0);
+  m_PgFuentes = new QTabWidget(this);
+  m_PgFuentes->setObjectName("m_PgFuentes");
+  capa->addWidget(m_PgFuentes);
+  resize(560, 420);
+}
+
+void TFuenteFrm::AnadeFuente(const std::string& fichero) {
+  TPaginaFuente pagina = LeePaginaFuente(fichero);
+  auto* memo = new QPlainTextEdit(m_PgFuentes);
+  memo->setReadOnly(true);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont letra = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  letra.setPixelSize(13);
+  memo->setFont(letra);
+  QPalette paleta = memo->palette();
+  paleta.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+  paleta.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+  memo->setPalette(paleta);
+  QStringList lineas;
+  for (const auto& l : pagina.Lineas) lineas << QString::fromStdString(l);
+  memo->setPlainText(lineas.join('\n'));
+  m_PgFuentes->addTab(memo, QString::fromStdString(pagina.Titulo));
+}
+
+void TFuenteFrm::closeEvent(QCloseEvent* evento) {
+  evento->ignore();
+  if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    marco->showMinimized();
+  else
+    showMinimized();
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "EstadoEjecucionFrm.h"
+#include "FuenteFrm.h"
+#include "PropietarioMdi.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char nombre[] = "orgsim_gui_tests";
+  static char* argv[] = {nombre, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+class VentanasEjecucion : public ::testing::Test {
+protected:
+  void SetUp() override { App(); }
+};
+
+}  // namespace
+
+TEST_F(VentanasEjecucion, StateWindowStartsAtZeroAndHidesOnClose) {
+  QWidget principal;
+  TPropietarioMdi propietario(&principal, nullptr);
+  auto estado = propietario.CreaEstadoEjecucion();
+  auto* frm = principal.findChild<TEstadoEjecucionFrm*>();
+  ASSERT_NE(frm, nullptr);
+  EXPECT_EQ(frm->windowTitle(), "Estado de ejecución");
+  EXPECT_EQ(frm->m_lbCiclo->text(), "0");
+  EXPECT_EQ(frm->m_lbInstruccion->text(), "0");
+  EXPECT_EQ(frm->m_lbPC->text(), "0x00000000");
+  EXPECT_FALSE(estado->Visible());
+
+  estado->SetCiclo(7);
+  estado->SetInstruccion(3);
+  estado->SetPC(0x100);
+  EXPECT_EQ(frm->m_lbCiclo->text(), "7");
+  EXPECT_EQ(frm->m_lbInstruccion->text(), "3");
+  EXPECT_EQ(frm->m_lbPC->text(), "0x00000100");
+
+  estado->SetVisible(true);
+  EXPECT_TRUE(estado->Visible());
+  frm->close();
+  EXPECT_FALSE(estado->Visible());
+  estado->SetVisible(true);  // still there after being closed
+  EXPECT_TRUE(estado->Visible());
+}
+
+TEST_F(VentanasEjecucion, StateWindowFreedWithTheMainWindowFirstIsNotFreedTwice) {
+  auto principal = std::make_unique<QWidget>();
+  TPropietarioMdi propietario(principal.get(), nullptr);
+  auto estado = propietario.CreaEstadoEjecucion();
+  principal.reset();
+  estado->SetCiclo(1);
+  EXPECT_FALSE(estado->Visible());
+  estado.reset();
+}
+
+TEST_F(VentanasEjecucion, SourceWindowHasOnePagePerFileAndMinimisesOnClose) {
+  std::string ruta = (std::filesystem::temp_directory_path() / "kesu_fuente_gui.s").string();
+  std::ofstream(ruta, std::ios::binary) << "\t.text\r\nmain: trap 0\r\n";
+  QMdiArea area;
+  area.resize(900, 700);
+  area.show();
+  TPropietarioMdi propietario(&area, &area);
+  auto fuente = propietario.CreaVentanaFuente();
+  fuente->AnadeFuentes({ruta, "/nonexistent/falta.s"});
+  fuente->Muestra();
+  fuente->Minimiza();
+
+  ASSERT_EQ(area.subWindowList().size(), 1);
+  QMdiSubWindow* marco = area.subWindowList().front();
+  auto* frm = qobject_cast<TFuenteFrm*>(marco->widget());
+  ASSERT_NE(frm, nullptr);
+  EXPECT_EQ(frm->windowTitle(), "Código Fuente");
+  ASSERT_EQ(frm->m_PgFuentes->count(), 2);
+  EXPECT_EQ(frm->m_PgFuentes->tabText(0), "kesu_fuente_gui.s");
+  auto* memo = qobject_cast<QPlainTextEdit*>(frm->m_PgFuentes->widget(0));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_EQ(memo->toPlainText(), "\t.text\nmain: trap 0");
+  EXPECT_EQ(frm->m_PgFuentes->tabText(1), "falta.s");
+  auto* falta = qobject_cast<QPlainTextEdit*>(frm->m_PgFuentes->widget(1));
+  EXPECT_EQ(falta->toPlainText(), "No se puede leer el fichero /nonexistent/falta.s");
+  EXPECT_TRUE(marco->isMinimized());
+
+  marco->showNormal();
+  EXPECT_FALSE(marco->close());  // closing only minimises
+  EXPECT_TRUE(marco->isMinimized());
+  ASSERT_EQ(area.subWindowList().size(), 1);
+
+  fuente.reset();  // the simulator frees its window
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+  std::remove(ruta.c_str());
+}
