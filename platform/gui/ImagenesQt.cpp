@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "Imagenes.h"
 
@@ -29,11 +30,18 @@ QPixmap Placeholder(const std::string& nombre, QSize tam) {
 
 QPixmap DibujoDe(const Imagenes* lib, const std::string& nombre, QSize tamPlaceholder) {
   if (lib != nullptr) {
-    const std::string png = lib->Png(nombre);
+    // Working elements switch pictures every cycle: decode each name once.
+    const QString clave = QStringLiteral("kesudib/%1/%2")
+                              .arg(reinterpret_cast<quintptr>(lib))
+                              .arg(QString::fromStdString(nombre));
     QPixmap p;
+    if (QPixmapCache::find(clave, &p)) return p;
+    const std::string png = lib->Png(nombre);
     if (!png.empty() &&
-        p.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<uint>(png.size()), "PNG"))
+        p.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<uint>(png.size()), "PNG")) {
+      QPixmapCache::insert(clave, p);
       return p;
+    }
   }
   return Placeholder(nombre, tamPlaceholder);
 }
