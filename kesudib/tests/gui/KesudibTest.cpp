@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <memory>
@@ -92,6 +94,26 @@ TEST_F(Biblioteca, UnknownNamesAreNotHeld) {
     EXPECT_FALSE(lib_->Tiene(n)) << n;
     EXPECT_TRUE(lib_->Png(n).empty()) << n;
   }
+}
+
+TEST(Kesudib, TheExportedFunctionRefusesNullArgumentsAndLeavesOutputsAlone) {
+  void* modulo = dlopen((std::string(KESU_HOME_DIR) + "/libkesudib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(modulo, nullptr);
+  using Funcion = int (*)(const char*, const unsigned char**, unsigned*);
+  auto f = reinterpret_cast<Funcion>(dlsym(modulo, "kesudib_imagen"));
+  ASSERT_NE(f, nullptr);
+  const unsigned char* datos = nullptr;
+  unsigned tam = 7;
+  EXPECT_EQ(f(nullptr, &datos, &tam), 0);
+  EXPECT_EQ(f("OPEN", nullptr, &tam), 0);
+  EXPECT_EQ(f("OPEN", &datos, nullptr), 0);
+  EXPECT_EQ(f("NO_EXISTE", &datos, &tam), 0);
+  EXPECT_EQ(datos, nullptr);
+  EXPECT_EQ(tam, 7u);
+  EXPECT_EQ(f("OPEN", &datos, &tam), 1);
+  EXPECT_NE(datos, nullptr);
+  EXPECT_GT(tam, 8u);
+  dlclose(modulo);
 }
 
 TEST_F(Biblioteca, ButtonsHoldEnabledAndGreyDisabledImagesSideBySide) {
