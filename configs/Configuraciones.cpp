@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CreaFichCLCAB.h"
+#include "CreaFichcccab.h"
 #include "Entorno.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct TConfiguracion {
 
 // In the order in which missing files are looked for.
 const TConfiguracion Configuraciones[] = {
+    {0, 1, &TEntorno::FFicCCCab, CreaConfiguracionCCCab},
     {1, 1, &TEntorno::FFicCLCab, CreaConfiguracionCLCab},
 };
 
@@ -60,3 +62,5 @@ void CreaConfiguracionesQueFaltan() {
 }
 
 void CreaConfiguracionCLCab() { CreaConfiguracion<TCreaFichCLCAB>(Entorno.FFicCLCab); }
+
+void CreaConfiguracionCCCab() { CreaConfiguracion<TCreaFichcccab>(Entorno.FFicCCCab); }

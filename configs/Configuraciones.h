@@ -15,3 +15,4 @@ void CreaConfiguracionesQueFaltan();
 
 // Each writes the ".rd", ".uc" and ".ani" files of one configuration.
 void CreaConfiguracionCLCab();
+void CreaConfiguracionCCCab();

@@ -15,6 +15,14 @@ TPunto TCreaFich::PuertoVertical(int32_t Left, int32_t Top, int32_t Width, int32
   return {Left + (Width / (n + 1)) * i, Top};
 }
 
+TPunto TCreaFich::PuertoIzquierdo(const TDatosElemento& e, int32_t i, int32_t n) {
+  return PuertoIzquierdo(e.Left, e.Top, e.Width, e.Height, i, n);
+}
+
+TPunto TCreaFich::PuertoDerecho(const TDatosElemento& e, int32_t i, int32_t n) {
+  return PuertoDerecho(e.Left, e.Top, e.Width, e.Height, i, n);
+}
+
 void TCreaFich::CreaFicheroOrg(const std::string& nombre, std::span<const TDatosElemento> elementos,
                                std::span<const TDatosCable> cables, std::span<const TDatosSegmento> segmentos) {
   FFichOrg = std::make_unique<TFOrg>(Entorno.FDirDatos + nombre, TFICHERO::Escritura);

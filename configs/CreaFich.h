@@ -26,6 +26,9 @@ public:
   static TPunto PuertoIzquierdo(int32_t Left, int32_t Top, int32_t Width, int32_t Height, int32_t i, int32_t n);
   static TPunto PuertoDerecho(int32_t Left, int32_t Top, int32_t Width, int32_t Height, int32_t i, int32_t n);
   static TPunto PuertoVertical(int32_t Left, int32_t Top, int32_t Width, int32_t Height, int32_t i, int32_t n);
+  // The same on the box of a table row.
+  static TPunto PuertoIzquierdo(const TDatosElemento& e, int32_t i, int32_t n);
+  static TPunto PuertoDerecho(const TDatosElemento& e, int32_t i, int32_t n);
 
 protected:
   void EscribeElemento(const TDatosElemento& e);

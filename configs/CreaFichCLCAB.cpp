@@ -1,5 +1,7 @@
 #include "CreaFichCLCAB.h"
 
+#include "UCCableada.h"
+
 namespace {
 
 // Element rows: Numero, Tipo, Interior, Nombre, Dibujo, Descripcion, Left, Top,
@@ -229,21 +231,6 @@ const TDatosCable CablesUC[] = {
     {21, "MI.rd", "Permiso de Lectura de la Memoria de Instrucciones", 0, 1, 0, 7, 12, 1, 19, 1, 0, 1, 0, 6, 0, -1, -1},
 };
 
-const TDatosSegmento SegmentosUC[] = {
-    {1, 502, 30, 502, 40, 3, 0},  // RE.wr
-    {4, 460, 65, 489, 65, 1, 1},  // FT.out -> RE.in
-    {2, 409, 56, 429, 56, 1, 1},  // IR.co -> FT.in1
-    {3, 409, 56, 409, 100, 3, 0},  // IR.co -> FS.in2
-    {3, 409, 100, 545, 100, 1, 1},
-    {5, 515, 65, 530, 65, 1, 0},  // RE.out
-    {7, 530, 65, 530, 93, 3, 0},  // RE.out -> FT.in2
-    {7, 530, 93, 419, 93, 0, 0},
-    {7, 419, 93, 419, 72, 2, 0},
-    {7, 419, 72, 429, 72, 1, 1},
-    {6, 530, 65, 544, 65, 1, 1},  // RE.out -> FS.in1
-    {9, 409, 110, 545, 110, 1, 1},  // EVAL.out -> Fs.in3
-};
-
 const TDatosAnimacion Animacion[] = {
     {1, -1, -1, 1, 0},  // .uc, paso todos, codop todos
     {1, -1, -1, 4, 0},
@@ -382,17 +369,9 @@ const TDatosAnimacion Animacion[] = {
     {0, 2, 43, 10, 0},
 };
 
-const TTablasConfiguracion Tablas{ElementosRD, CablesRD, SegmentosRD, ElementosUC, CablesUC, SegmentosUC, Animacion};
+const TTablasConfiguracion Tablas{ElementosRD, CablesRD, SegmentosRD, ElementosUC, CablesUC, SegmentosUCCableada, Animacion};
 
 const TDatosElemento& Elemento(std::span<const TDatosElemento> tabla, uint8_t numero) { return tabla[numero - 1]; }
-
-TPunto Derecho(const TDatosElemento& e, int32_t i, int32_t n) {
-  return TCreaFich::PuertoDerecho(e.Left, e.Top, e.Width, e.Height, i, n);
-}
-
-TPunto Izquierdo(const TDatosElemento& e, int32_t i, int32_t n) {
-  return TCreaFich::PuertoIzquierdo(e.Left, e.Top, e.Width, e.Height, i, n);
-}
 
 }  // namespace
 
@@ -410,12 +389,12 @@ void TCreaFichCLCAB::CalculaPuntos() {
   const auto& re = Elemento(ElementosUC, 3);
   const auto& ft = Elemento(ElementosUC, 6);
   auto mas = [](TPunto p, int32_t dx) { return TPunto{p.x + dx, p.y}; };
-  FPuntoPC = mas(Derecho(pc, 1, 1), 15);
-  FPuntoBR1 = mas(Derecho(br, 1, 2), 15);
-  FPuntoES = mas(Derecho(es, 1, 1), 10);
-  FPuntoBR2 = {Derecho(br, 2, 2).x + 15, Izquierdo(mux, 1, 2).y};
-  FPuntoALU = mas(Derecho(alu, 1, 1), 20);
-  FPuntoIR = mas(Derecho(ir, 4, 7), 20);
-  FPuntoRE = mas(Derecho(re, 1, 1), 15);
-  FPuntoCO = mas(Izquierdo(ft, 1, 2), -20);
+  FPuntoPC = mas(PuertoDerecho(pc, 1, 1), 15);
+  FPuntoBR1 = mas(PuertoDerecho(br, 1, 2), 15);
+  FPuntoES = mas(PuertoDerecho(es, 1, 1), 10);
+  FPuntoBR2 = {PuertoDerecho(br, 2, 2).x + 15, PuertoIzquierdo(mux, 1, 2).y};
+  FPuntoALU = mas(PuertoDerecho(alu, 1, 1), 20);
+  FPuntoIR = mas(PuertoDerecho(ir, 4, 7), 20);
+  FPuntoRE = mas(PuertoDerecho(re, 1, 1), 15);
+  FPuntoCO = mas(PuertoIzquierdo(ft, 1, 2), -20);
 }

@@ -21,10 +21,14 @@ TEST_F(ConfiguracionesTest, RutaSegunCicloYUnidad) {
 }
 
 TEST_F(ConfiguracionesTest, CreaLosFicherosDeLaSeleccionada) {
-  Entorno.FCicloLargo = 1;
-  Entorno.FCableada = 1;
-  CreaFicherosConfiguracion();
-  for (const char* ext : {".rd", ".uc", ".ani"}) EXPECT_TRUE(std::filesystem::exists(RutaConfiguracion() + ext)) << ext;
+  for (Flag ciclo : {1, 0}) {
+    Entorno.FCicloLargo = ciclo;
+    Entorno.FCableada = 1;
+    CreaFicherosConfiguracion();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDir), {}), ciclo ? 3 : 6);
+    for (const char* ext : {".rd", ".uc", ".ani"})
+      EXPECT_TRUE(std::filesystem::exists(RutaConfiguracion() + ext)) << RutaConfiguracion() << ext;
+  }
 }
 
 TEST_F(ConfiguracionesTest, OtroValorNoEscribeNada) {
@@ -38,7 +42,10 @@ TEST_F(ConfiguracionesTest, ReescribeSoloLaQueLeFaltaUnFichero) {
   CreaConfiguracionesQueFaltan();
   const std::string rd = Lee("FicCLCab.rd");
   EXPECT_EQ(rd.size(), 67320u);
-  // Only the animation file missing: all three files of that configuration are written again.
+  EXPECT_EQ(Tam("FicCCCab.rd"), 79560u);
+  // Only the animation file missing: all three files of that configuration are
+  // written again, and no other file.
+  Escribe("FicCCCab.rd", "otra");
   Escribe("FicCLCab.rd", "cambiado");
   Escribe("FicCLCab.uc", "cambiado");
   std::filesystem::remove(Ruta("FicCLCab.ani"));
@@ -46,6 +53,7 @@ TEST_F(ConfiguracionesTest, ReescribeSoloLaQueLeFaltaUnFichero) {
   EXPECT_EQ(Lee("FicCLCab.rd"), rd);
   EXPECT_EQ(Tam("FicCLCab.uc"), 21216u);
   EXPECT_EQ(Tam("FicCLCab.ani"), 2700u);
+  EXPECT_EQ(Lee("FicCCCab.rd"), "otra");
   // All present: nothing is touched, whatever the files hold.
   Escribe("FicCLCab.rd", "cambiado");
   CreaConfiguracionesQueFaltan();

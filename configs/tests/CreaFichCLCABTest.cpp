@@ -1,43 +1,29 @@
 #include "CreaFichCLCAB.h"
 
 #include "Configuraciones.h"
-#include "Dibujo.h"
+#include "Configuracion.h"
 #include "TablaConf.h"
 
 namespace {
 
-class CLCabTest : public DirectorioDatos {
+class CLCabTest : public ConfiguracionEscrita {
 protected:
   void SetUp() override {
-    DirectorioDatos::SetUp();
-    CreaConfiguracionCLCab();
-    rd = LeeRegistros(Ruta("FicCLCab.rd"), 408);
-    uc = LeeRegistros(Ruta("FicCLCab.uc"), 408);
-    ani = LeeRegistros(Ruta("FicCLCab.ani"), 20);
+    ConfiguracionEscrita::SetUp();
+    Escribe(CreaConfiguracionCLCab, "FicCLCab");
   }
-  // The first record of the given kind and number (segments: the k-th of the file).
-  const Registro& Buscar(const std::vector<Registro>& f, int tipo, int numero) {
-    for (const auto& r : f)
-      if (U8(r, 0) == tipo && U8(r, 4) == numero) return r;
-    ADD_FAILURE() << "no record " << tipo << "/" << numero;
-    return f.front();
-  }
-  std::vector<Registro> rd, uc, ani;
 };
 
 TEST_F(CLCabTest, TamanosYCuentas) {
   EXPECT_EQ(Tam("FicCLCab.rd"), 67320u);
   EXPECT_EQ(Tam("FicCLCab.uc"), 21216u);
   EXPECT_EQ(Tam("FicCLCab.ani"), 2700u);
-  auto cuenta = [](const std::vector<Registro>& f, int tipo) {
-    return std::count_if(f.begin(), f.end(), [&](const Registro& r) { return U8(r, 0) == tipo; });
-  };
-  EXPECT_EQ(cuenta(rd, 0), 24);
-  EXPECT_EQ(cuenta(rd, 1), 49);
-  EXPECT_EQ(cuenta(rd, 2), 92);
-  EXPECT_EQ(cuenta(uc, 0), 19);
-  EXPECT_EQ(cuenta(uc, 1), 21);
-  EXPECT_EQ(cuenta(uc, 2), 12);
+  EXPECT_EQ(Cuenta(rd, 0), 24);
+  EXPECT_EQ(Cuenta(rd, 1), 49);
+  EXPECT_EQ(Cuenta(rd, 2), 92);
+  EXPECT_EQ(Cuenta(uc, 0), 19);
+  EXPECT_EQ(Cuenta(uc, 1), 21);
+  EXPECT_EQ(Cuenta(uc, 2), 12);
   // Elements first, then wires, then segments.
   for (size_t k = 0; k < rd.size(); ++k) EXPECT_EQ(U8(rd[k], 0), k < 24 ? 0 : k < 73 ? 1 : 2) << k;
 }
@@ -95,16 +81,6 @@ TEST_F(CLCabTest, ElementosDeMuestra) {
   for (int k = 8; k <= 19; ++k) EXPECT_EQ(U8(Buscar(uc, 0, k), 342), k - 7);
 }
 
-struct CasoCable {
-  bool enUC;
-  int numero;
-  const char* nombre;
-  int32_t inicial;
-  uint8_t bits, grupo, oe, op, oc, de, dp, dc, tipo;
-  int32_t etiX, etiY;
-  uint8_t orientacion, clase, presentacion;
-};
-
 TEST_F(CLCabTest, CablesDeMuestra) {
   const CasoCable casos[] = {
       {false, 1, "ALUMUX.sc", 0, 1, 1, 11, 1, 1, 17, 1, 2, 1, 262, 240, 0, 1, 6},
@@ -117,19 +93,7 @@ TEST_F(CLCabTest, CablesDeMuestra) {
       {true, 9, "EVAL.out -> Fs.in3", 0, 1, 31, 2, 1, 1, 7, 3, 0, 1, -1, -1, 0, 0, 6},
       {true, 21, "MI.rd", 0, 1, 0, 7, 12, 1, 19, 1, 0, 1, -1, -1, 0, 0, 6},
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    const auto& r = Buscar(c.enUC ? uc : rd, 1, c.numero);
-    EXPECT_EQ(Cadena(r, 5), c.nombre);
-    EXPECT_EQ(I32(r, 292), c.inicial);
-    const uint8_t bytes[] = {c.bits, c.grupo, c.oe, c.op, c.oc, c.de, c.dp, c.dc, c.tipo};
-    for (size_t k = 0; k < sizeof bytes; ++k) EXPECT_EQ(U8(r, 296 + k), bytes[k]) << "offset " << 296 + k;
-    EXPECT_EQ(I32(r, 308), c.etiX);
-    EXPECT_EQ(I32(r, 312), c.etiY);
-    EXPECT_EQ(U8(r, 316), c.orientacion);
-    EXPECT_EQ(U8(r, 317), c.clase);
-    EXPECT_EQ(U8(r, 318), c.presentacion);
-  }
+  for (const auto& c : casos) CompruebaCable(c);
   EXPECT_EQ(Cadena(Buscar(rd, 1, 13), 36), "Tipo de operaci\xF3n a realizar por la ALU");
 }
 
@@ -145,13 +109,7 @@ TEST_F(CLCabTest, SegmentosDados) {
       {39, 340, 56, 409, 56, 1, 0},   {38, 109, 219, 149, 219, 1, 1},  // the 40-pixel stub
   };
   const auto o = LeeOrganizacion(Ruta("FicCLCab.rd"));
-  for (const auto& d : dados) {
-    const bool esta = std::any_of(o.segmentos.begin(), o.segmentos.end(), [&](const SegmentoLeido& s) {
-      return s.cable == d.cable && s.x1 == d.x1 && s.y1 == d.y1 && s.x2 == d.x2 && s.y2 == d.y2 &&
-             s.direccion == d.direccion && (s.flecha != 0) == (d.flecha != 0);
-    });
-    EXPECT_TRUE(esta) << "wire " << d.cable << " (" << d.x1 << "," << d.y1 << ")-(" << d.x2 << "," << d.y2 << ")";
-  }
+  CompruebaSegmentosDados(o, dados);
   // Segments are grouped by wire in drawing order.
   const int orden[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 45, 13, 14, 15, 16, 17, 18, 20, 19, 21, 22, 23, 24,
                        25, 26, 27, 28, 29, 30, 31, 32, 33, 36, 38, 37, 34, 35, 39, 40, 41, 42, 43, 44, 46, 47, 49, 48};
@@ -170,13 +128,8 @@ TEST_F(CLCabTest, SegmentosDados) {
       {7, 419, 72, 429, 72, 1, 1},   {6, 530, 65, 544, 65, 1, 1},   {9, 409, 110, 545, 110, 1, 1},
   };
   const auto u = LeeOrganizacion(Ruta("FicCLCab.uc"));
-  ASSERT_EQ(u.segmentos.size(), std::size(ucDados));
-  for (size_t k = 0; k < std::size(ucDados); ++k) {
-    const auto &s = u.segmentos[k], &d = ucDados[k];
-    EXPECT_TRUE(s.cable == d.cable && s.x1 == d.x1 && s.y1 == d.y1 && s.x2 == d.x2 && s.y2 == d.y2 &&
-                s.direccion == d.direccion && s.flecha == d.flecha)
-        << "segment " << k;
-  }
+  EXPECT_EQ(u.segmentos.size(), std::size(ucDados));
+  CompruebaSegmentosDados(u, ucDados);
 }
 
 TEST_F(CLCabTest, DibujoSinCrucesNiCajasAtravesadas) {
@@ -186,22 +139,17 @@ TEST_F(CLCabTest, DibujoSinCrucesNiCajasAtravesadas) {
 
 TEST_F(CLCabTest, Animacion) {
   ASSERT_EQ(ani.size(), 135u);
-  auto registro = [&](size_t k) {
-    return std::vector<int32_t>{U8(ani[k], 0), I32(ani[k], 4), I32(ani[k], 8), I32(ani[k], 12), U8(ani[k], 16)};
-  };
-  using V = std::vector<int32_t>;
-  EXPECT_EQ(registro(0), (V{1, -1, -1, 1, 0}));
-  EXPECT_EQ(registro(7), (V{1, 1, 4, 9, 0}));
-  EXPECT_EQ(registro(10), (V{1, 2, -1, 3, 0}));
-  EXPECT_EQ(registro(11), (V{0, 0, -1, 43, 0}));
-  EXPECT_EQ(registro(134), (V{0, 2, 43, 10, 0}));
+  EXPECT_EQ(Animacion(0), (V{1, -1, -1, 1, 0}));
+  EXPECT_EQ(Animacion(7), (V{1, 1, 4, 9, 0}));
+  EXPECT_EQ(Animacion(10), (V{1, 2, -1, 3, 0}));
+  EXPECT_EQ(Animacion(11), (V{0, 0, -1, 43, 0}));
+  EXPECT_EQ(Animacion(134), (V{0, 2, 43, 10, 0}));
   // The first branch group: 45 lit when not taken, 35 27 29 48 when taken.
-  size_t k = 0;
-  while (!(U8(ani[k], 0) == 0 && I32(ani[k], 4) == 1 && I32(ani[k], 8) == 4)) ++k;
-  EXPECT_EQ(registro(k), (V{0, 1, 4, 43, 0}));
-  EXPECT_EQ(registro(k + 10), (V{0, 1, 4, 45, 3}));
-  EXPECT_EQ(registro(k + 11), (V{0, 1, 4, 35, 2}));
-  EXPECT_EQ(registro(k + 14), (V{0, 1, 4, 48, 2}));
+  const size_t k = PrimeroDe(1, 4);
+  EXPECT_EQ(Animacion(k), (V{0, 1, 4, 43, 0}));
+  EXPECT_EQ(Animacion(k + 10), (V{0, 1, 4, 45, 3}));
+  EXPECT_EQ(Animacion(k + 11), (V{0, 1, 4, 35, 2}));
+  EXPECT_EQ(Animacion(k + 14), (V{0, 1, 4, 48, 2}));
   // Wire 22 appears twice in the arithmetic group of step 1; no record names the trap.
   int veces22 = 0;
   for (size_t j = 0; j < ani.size(); ++j) {
