@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "BombaMensajes.h"
+#include "ServiciosQt.h"
 
 RespuestaAviso AvisosQt::Caja(TipoAviso tipo, const std::string& texto, BotonesAviso botones,
                               const std::string& titulo) {
@@ -44,4 +45,5 @@ void AvisosQt::Beep() { QApplication::beep(); }
 void InstalaPlataformaQt() {
   InstalaAvisos(std::make_unique<AvisosQt>());
   BombaMensajes::Instala([] { QCoreApplication::processEvents(); });
+  InstalaServiciosQt();
 }

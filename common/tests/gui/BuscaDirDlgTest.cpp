@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <filesystem>
+
+#include "Ayuda.h"
+#include "BuscaDirDlg.h"
+#include "Entorno.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+QApplication& Aplicacion() {
+  static int argc = 1;
+  static char nombre[] = "common_gui_tests";
+  static char* argv[] = {nombre, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+}  // namespace
+
+TEST(TBuscaDirDlg, StartsAtTheNearestExistingDirectory) {
+  Aplicacion();
+  char plantilla[] = "/tmp/kesu_dlg_XXXXXX";
+  std::string base = mkdtemp(plantilla);
+  fs::create_directories(base + "/sub");
+  struct {
+    std::string inicial, esperado;
+  } casos[] = {{base + "/sub", base + "/sub"}, {base + "/sub/", base + "/sub"},
+               {base + "/falta/mas/", base}, {"/", "/"}};
+  for (auto& c : casos) {
+    TBuscaDirDlg d(nullptr, c.inicial);
+    EXPECT_EQ(d.GetDirectorio(), c.esperado) << c.inicial;
+    EXPECT_EQ(d.m_lbDir->text().toStdString(), c.esperado);
+  }
+  TBuscaDirDlg d(nullptr, base);
+  EXPECT_EQ(d.windowTitle(), "Seleccionar Directorio");
+  EXPECT_TRUE(d.findChildren<QComboBox*>().isEmpty());  // no drives on Linux
+  EXPECT_EQ(d.m_btOk->text(), "&Ok");
+  EXPECT_EQ(d.m_btSalir->text(), "&Salir");
+
+  ReiniciaEntorno();
+  Entorno.FDirAyuda = "/h/";
+  GuionAyuda ayuda;
+  d.m_btAyuda->click();
+  EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/h/ONLINE.HLP", 26}}));
+  ReiniciaEntorno();
+  fs::remove_all(base);
+}

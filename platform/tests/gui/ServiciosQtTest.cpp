@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ServiciosQt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+QApplication& Aplicacion() {
+  static int argc = 1;
+  static char nombre[] = "platform_gui_tests";
+  static char* argv[] = {nombre, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class ServiciosQtTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Aplicacion();
+    char plantilla[] = "/tmp/kesu_qt_XXXXXX";
+    FDir = mkdtemp(plantilla);
+    FDir += "/";
+  }
+  void TearDown() override { fs::remove_all(FDir); }
+  std::string FDir;
+};
+
+std::string LeeFichero(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+TEST_F(ServiciosQtTest, HelpWindowOpensTheTopic) {
+  std::string ruta = FDir + "ONLINE.HLP";
+  std::string html = "<html><body><h1 id=\"0\">Índice</h1><p><a href=\"#26\">Directorios</a></p>";
+  for (int i = 0; i < 150; ++i) html += "<p>Relleno " + std::to_string(i) + "</p>";
+  html += "<h2 id=\"26\">Seleccionar directorio</h2><p>Elija un directorio.</p>";
+  for (int i = 0; i < 150; ++i) html += "<p>Más " + std::to_string(i) + "</p>";
+  std::ofstream(ruta) << html << "</body></html>";
+
+  AyudaQt ayuda;
+  ayuda.Abre(ruta, 26);
+  QTextBrowser* n = ayuda.Navegador();
+  ASSERT_NE(n, nullptr);
+  EXPECT_TRUE(ayuda.Ventana()->isVisible());
+  EXPECT_EQ(ayuda.Ventana()->windowTitle(), "Ayuda - ONLINE.HLP");
+  EXPECT_GT(n->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(n->cursorForPosition(QPoint(5, 5)).block().text(), "Seleccionar directorio");
+
+  ayuda.Abre(ruta, 0);
+  EXPECT_LT(n->verticalScrollBar()->value(), 20);
+  EXPECT_EQ(n->cursorForPosition(QPoint(5, 5)).block().text(), "Índice");
+
+  ayuda.Abre(ruta, 99);
+  EXPECT_EQ(n->toPlainText().toStdString(), "El fichero de ayuda " + ruta + " no tiene el tema 99.");
+  ayuda.Abre(FDir + "EO.HLP", 3);
+  EXPECT_EQ(n->toPlainText().toStdString(), "No se encuentra el fichero de ayuda " + FDir + "EO.HLP.");
+  EXPECT_TRUE(ayuda.Ventana()->isVisible());  // the program goes on
+}
+
+TEST_F(ServiciosQtTest, ListingsPrintIntoAPdfFile) {
+  std::vector<std::string> lineas;
+  for (int i = 0; i < 150; ++i) lineas.push_back("Linea " + std::to_string(i) + " R1 = 0x00000001");
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(QString::fromStdString(FDir + "a.pdf"));
+  ImpresoraQt::ImprimeEn(pdf, "KESU", lineas);
+  std::string t = LeeFichero(FDir + "a.pdf");
+  EXPECT_EQ(t.rfind("%PDF", 0), 0u);
+  EXPECT_NE(t.find("/Count 3"), std::string::npos);  // 150 lines take three pages
+
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a real printer is configured";
+  GuionSelectores selectores;
+  ImpresoraQt impresora;
+  EXPECT_FALSE(impresora.Imprime("KESU", lineas));  // no printer and no file picked
+  selectores->FFicheros.push_back(FDir + "b.pdf");
+  EXPECT_TRUE(impresora.Imprime("KESU", lineas));
+  EXPECT_EQ(LeeFichero(FDir + "b.pdf").rfind("%PDF", 0), 0u);
+  EXPECT_EQ(selectores->FLlamadas.size(), 2u);
+}
