@@ -145,6 +145,13 @@ TEST_F(EscritoresTest, SinDirectorioNoHayFicheroNiError) {
   EXPECT_FALSE(std::filesystem::exists(FDir + "/falta"));
 }
 
+TEST_F(EscritoresTest, UnFalloDelSistemaAlEscribirLlegaAlLlamador) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Entorno.FDirDatos = "/dev/";
+  Generador g;
+  EXPECT_THROW(g.CreaFicheroRD("full"), EInOutError);
+}
+
 TEST(Latin1Test, Conversion) {
   EXPECT_EQ(Utf8ALatin1("a\xC3\xB1" "b"), "a\xF1" "b");
   EXPECT_EQ(Utf8ALatin1("\xC2\xB5"), "\xB5");
