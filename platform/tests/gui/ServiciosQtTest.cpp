@@ -65,6 +65,14 @@ TEST_F(ServiciosQtTest, HelpWindowOpensTheTopic) {
   EXPECT_LT(n->verticalScrollBar()->value(), 20);
   EXPECT_EQ(n->cursorForPosition(QPoint(5, 5)).block().text(), "Índice");
 
+  // Links: a topic of this file, a topic of a file beside it.
+  std::ofstream(FDir + "DLX.HLP") << "<html><body><h1 id=\"0\">Lenguaje</h1><h2 id=\"3\">Saltos</h2></body></html>";
+  emit n->anchorClicked(QUrl("#26"));
+  EXPECT_EQ(n->cursorForPosition(QPoint(5, 5)).block().text(), "Seleccionar directorio");
+  emit n->anchorClicked(QUrl("DLX.HLP#3"));
+  EXPECT_EQ(ayuda.Ventana()->windowTitle(), "Ayuda - DLX.HLP");
+  EXPECT_NE(n->toPlainText().indexOf("Saltos"), -1);
+
   ayuda.Abre(ruta, 99);
   EXPECT_EQ(n->toPlainText().toStdString(), "El fichero de ayuda " + ruta + " no tiene el tema 99.");
   ayuda.Abre(FDir + "EO.HLP", 3);
