@@ -1,0 +1,93 @@
+#pragma once
+// The element of the organisation level, built from an element record, with
+// the evaluation protocol of a cycle: a clock edge at its start, then Execute
+// in repeated passes until the element has run. An element whose inputs are
+// not ready sets FNoListo of Entorno and consumes nothing.
+#include <cstdint>
+
+#include "Elemento.h"
+#include "TablaConf.h"
+
+enum TTipoElemento : uint8_t {
+  tteMI = 0,
+  tteMD = 1,
+  tteBR = 2,
+  tteRegistro = 3,
+  tteIR = 4,
+  ttePC = 5,
+  tteMux = 6,
+  tteConexion = 7,
+  tteExtEntrada = 8,
+  tteExtSalida = 9,
+  tteALU = 10,
+  tteEvaluador = 11,
+  tteSumador = 12,
+  tteMult4 = 13,
+  tteExtensor = 14,
+  tteAdapALU = 15,
+  tteUC = 16,
+  tteFT = 17,
+  tteFS = 18,
+  tteDecodEval = 19,
+  tteMemMicro = 20,
+};
+
+class TElemOrg : public TElemento {
+public:
+  // Visibility: connections and the control unit's ports are hidden; the
+  // control unit shows when drawn closed, its inner elements when drawn open.
+  TElemOrg(TSuperficie* propietario, const TConfEO& conf);
+
+  virtual void Execute() = 0;
+  virtual void ClockEdge() {}
+  void ClearEjecutado() { FEjecutado = false; }
+
+  // "¿Qué es esto?".
+  bool ShowPopup(uint32_t teclas, int32_t x, int32_t y) override;
+  bool DoubleClick(uint32_t teclas, int32_t x, int32_t y) override;
+  // "EO.HLP" at the help byte, or "ONLINE.HLP" at its low 7 bits when bit 7 is set.
+  void MuestraAyuda();
+
+  uint8_t FTipo;
+  uint8_t FInterior;
+  bool FEjecutado = false;
+
+protected:
+  // Sets FNoListo when the wire holds no value; true when it does.
+  static bool Listo(const TWire* w) {
+    if (w->TieneValor()) return true;
+    Entorno.FNoListo = 1;
+    return false;
+  }
+};
+
+// Fan-out connection: input 1 to every output.
+class TEOCON : public TElemOrg {
+public:
+  using TElemOrg::TElemOrg;
+  void Execute() override;
+};
+
+// The control unit's input port element: hands FValor to output 1.
+class TeoExte : public TElemOrg {
+public:
+  using TElemOrg::TElemOrg;
+  void Execute() override;
+  uint32_t FValor = 0;
+};
+
+// The control unit's output port element: takes input 1 into FValor; it
+// never marks itself run, so it can take a value several times in a cycle.
+class TeoExts : public TElemOrg {
+public:
+  using TElemOrg::TElemOrg;
+  void Execute() override;
+  uint32_t FValor = 0;
+};
+
+// Shift left by two bits.
+class TEOSex : public TElemOrg {
+public:
+  using TElemOrg::TElemOrg;
+  void Execute() override;
+};

@@ -1,0 +1,134 @@
+#pragma once
+// The drawn element of both processor models: a box with a picture, a name, a
+// description and up to 20 input, 20 output and 20 control ports, each bound
+// to one wire. Port operations are the only way elements exchange values.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ControlGrafico.h"
+#include "Wire.h"
+
+struct TConfElemento {
+  TSuperficie* Propietario = nullptr;
+  std::string Nombre;
+  std::string Dibujo;
+  std::string Descripcion;
+  int32_t Left = 0, Top = 0;
+  uint16_t Height = 0, Width = 0;
+  uint8_t Ayuda = 0;
+  bool Visible = true;
+  uint8_t NumEntradas = 0, NumSalidas = 0, NumControles = 0;
+};
+
+class TElemento : public TControlGrafico {
+public:
+  static constexpr uint8_t MaxPuertos = 20;
+  using TPuertos = std::array<TWire*, MaxPuertos + 1>;  // 1-based
+
+  explicit TElemento(const TConfElemento& conf);
+  ~TElemento() override;
+
+  void SetNombre(const std::string& nombre);
+  void SetDescripcion(const std::string& descripcion);
+  void Visualiza(bool mostrar);
+  void SetNumEntradas(uint8_t n);
+  void SetNumSalidas(uint8_t n);
+  void SetNumControles(uint8_t n);
+
+  // Binding wires to ports, once, by the builders.
+  void AddInput(uint8_t n, TWire* wire);
+  void AddOutput(uint8_t n, TWire* wire);
+  void AddControl(uint8_t n, TWire* wire);
+  // Class 0 input, 1 output, 2 control; any other binds nothing.
+  void AddWire(TWire* wire, const TExtremoWire& extremo);
+
+  // Port operations. A port number outside 1..count of its class, or a port
+  // without a wire, raises EFalloInterno with the operation's text.
+  // Reading through ReadInput/ReadOutput/ReadControl empties the wire.
+  uint32_t ReadInput(uint8_t n) { return Consume(Puerto(FEntradas, FNumEntradas, n, "Elemento.ReadInput")); }
+  uint32_t ReadInputTam(uint8_t n) {
+    uint32_t v;
+    Puerto(FEntradas, FNumEntradas, n, "Elemento.ReadInput")->ReadTam(v);
+    return v;
+  }
+  uint32_t ReadOutput(uint8_t n) { return Consume(Puerto(FSalidas, FNumSalidas, n, "Elemento.ReadOutput")); }
+  uint32_t ReadControl(uint8_t n) { return Consume(Puerto(FControles, FNumControles, n, "Elemento.ReadControl")); }
+  void WriteInput(uint8_t n, uint32_t valor) { Escribe(Puerto(FEntradas, FNumEntradas, n, "Elemento.WriteInput"), valor); }
+  void WriteOutput(uint8_t n, uint32_t valor) { Escribe(Puerto(FSalidas, FNumSalidas, n, "Elemento.WriteOutput"), valor); }
+  // Writes value and valid bits without marking the wire as holding a value.
+  void WriteOutputTam(uint8_t n, uint32_t valor, uint8_t bits) {
+    Puerto(FSalidas, FNumSalidas, n, "Elemento.WriteOutputTam")->WriteTam(valor, bits);
+  }
+  TWire* GetInputWire(uint8_t n) const { return Puerto(FEntradas, FNumEntradas, n, "Elemento.GetInputWire"); }
+  TWire* GetOutputWire(uint8_t n) const { return Puerto(FSalidas, FNumSalidas, n, "Elemento.GetOutputWire"); }
+  TWire* GetControlWire(uint8_t n) const { return Puerto(FControles, FNumControles, n, "Elemento.GetControlWire"); }
+  // True when control wire n holds a value other than 0; consumes nothing.
+  bool ControlSignal(uint8_t n) const {
+    const TWire* w = Puerto(FControles, FNumControles, n, "Elemento.ControlSignal");
+    return w->TieneValor() && w->Activa();
+  }
+  void UnSetControlSignal(uint8_t n) { Puerto(FControles, FNumControles, n, "Elemento.UnSetControlSignal")->Vacia(); }
+
+  // Frees the cached picture so that the next paint loads it again.
+  virtual void ClearBitmap();
+  virtual void Reset() {}
+  virtual bool ShowPopup(uint32_t teclas, int32_t x, int32_t y) = 0;
+  virtual bool DoubleClick(uint32_t teclas, int32_t x, int32_t y) = 0;
+  // Loads the picture when the cache is empty, then draws it at (0, 0).
+  virtual void DrawBitmap(ILienzo& lienzo);
+  // The picture to load; the system elements add their state to the name.
+  virtual std::string NombreDibujo() const { return FDibujo; }
+
+  void Paint(ILienzo& lienzo) override { DrawBitmap(lienzo); }
+  void BotonDerecho(uint32_t teclas, int32_t x, int32_t y) override { ShowPopup(teclas, x, y); }
+  void DobleClickRaton(uint32_t teclas, int32_t x, int32_t y) override { DoubleClick(teclas, x, y); }
+
+  const std::string& Nombre() const { return FNombre; }
+  const std::string& Descripcion() const { return FDescripcion; }
+  // The picture name currently loaded; empty while the cache is empty.
+  const std::string& DibujoCargado() const { return FBitmap; }
+
+  std::string FNombre;
+  std::string FDescripcion;
+  std::string FDibujo;
+  uint8_t FAyuda;
+  TPuertos FSalidas{};
+  TPuertos FEntradas{};
+  TPuertos FControles{};
+  uint8_t FNumEntradas = 0;
+  uint8_t FNumSalidas = 0;
+  uint8_t FNumControles = 0;
+  std::unique_ptr<TMenu> FPopup;
+
+protected:
+  // Replaces the context menu and shows it at a screen point.
+  void MuestraPopup(std::unique_ptr<TMenu> menu, int32_t x, int32_t y);
+
+private:
+  static TWire* Puerto(const TPuertos& p, uint8_t cuenta, uint8_t n, const char* texto) {
+    if (n == 0 || n > cuenta || !p[n]) ErrorPuerto(texto);
+    return p[n];
+  }
+  static uint32_t Consume(TWire* w) {
+    uint32_t v;
+    w->Read(v);
+    w->Vacia();
+    return v;
+  }
+  static void Escribe(TWire* w, uint32_t valor) {
+    w->Write(valor);
+    w->MarcaValor();
+  }
+  [[noreturn]] static void ErrorPuerto(const char* texto);
+  void Ata(TPuertos& p, uint8_t cuenta, uint8_t n, TWire* wire, const char* texto);
+  void CargaDibujo();
+
+  std::string FBitmap;  // the loaded picture's name
+  bool FBitmapVacio = true;
+};
+
+// Whether the picture library holds a picture; true when no library is
+// loaded (headless programs). A missing picture is reported once per name.
+bool CompruebaDibujo(const std::string& nombre);
