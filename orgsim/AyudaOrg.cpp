@@ -1,8 +1,8 @@
 #include "AyudaOrg.h"
 
+#include "Ayuda.h"
 #include "Entorno.h"
 
 void AbreAyudaOrg(const std::string& fichero, int contexto) {
-  (void)fichero;
-  (void)contexto;
+  Ayuda().Abre(Entorno.FDirAyuda + fichero, contexto);
 }

@@ -1,5 +1,7 @@
 #include "DialogosOrg.h"
 
+#include "Servicio.h"
+
 namespace {
 class DialogosMudos : public IDialogosOrg {
 public:
@@ -7,17 +9,11 @@ public:
   void Bus(TSuperficie*, const TDatosBusDlg&) override {}
   bool Registro(TSuperficie*, const TDatosRegistroDlg&) override { return false; }
 };
-
-std::unique_ptr<IDialogosOrg>& Actual() {
-  static std::unique_ptr<IDialogosOrg> actual = std::make_unique<DialogosMudos>();
-  return actual;
-}
+using Dialogos = Servicio<IDialogosOrg, DialogosMudos>;
 }  // namespace
 
-IDialogosOrg& DialogosOrg() { return *Actual(); }
+IDialogosOrg& DialogosOrg() { return Dialogos::Actual(); }
 
 std::unique_ptr<IDialogosOrg> InstalaDialogosOrg(std::unique_ptr<IDialogosOrg> nuevo) {
-  if (!nuevo) nuevo = std::make_unique<DialogosMudos>();
-  Actual().swap(nuevo);
-  return nuevo;
+  return Dialogos::Instala(std::move(nuevo));
 }

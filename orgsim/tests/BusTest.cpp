@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ayuda.h"
 #include "Bus.h"
 #include "Dobles.h"
 #include "Excepciones.h"
@@ -132,6 +133,10 @@ TEST_F(Buses, MenuAndDialog) {
   EXPECT_EQ(TextoTipoBus(0), "Datos");
   EXPECT_EQ(TextoTipoBus(1), "Direcciones");
   EXPECT_FALSE(b.DoubleClick(0, 0, 0));
+  Entorno.FDirAyuda = "/h/";
+  GuionAyuda ayuda;
+  b.FPopup->Elige("Informacion");
+  EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/h/ES.HLP", 10}}));
 }
 
 TEST_F(Buses, WiresStandForBusLines) {

@@ -9,6 +9,7 @@
 #include "ControlGrafico.h"
 #include "DialogosOrg.h"
 #include "Entorno.h"
+#include "Servicio.h"
 
 struct LienzoGuion : ILienzo {
   std::vector<std::string> FLlamadas;
@@ -46,20 +47,7 @@ struct DialogosGuion : IDialogosOrg {
 };
 
 // Installs DialogosGuion for the lifetime of the object.
-class GuionDialogos {
-public:
-  GuionDialogos() {
-    auto d = std::make_unique<DialogosGuion>();
-    FGuion = d.get();
-    FAnterior = InstalaDialogosOrg(std::move(d));
-  }
-  ~GuionDialogos() { InstalaDialogosOrg(std::move(FAnterior)); }
-  DialogosGuion* operator->() { return FGuion; }
-
-private:
-  DialogosGuion* FGuion;
-  std::unique_ptr<IDialogosOrg> FAnterior;
-};
+using GuionDialogos = Guion<IDialogosOrg, DialogosGuion, &InstalaDialogosOrg>;
 
 // Paints one control alone, in its own coordinates.
 inline std::vector<std::string> PintaControl(TControlGrafico& c) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Avisos.h"
+#include "Ayuda.h"
 #include "Dobles.h"
 #include "EOReg.h"
 #include "ElemOrg.h"
@@ -353,4 +354,29 @@ TEST_F(Elementos, RegisterMenuAndDialog) {
   EXPECT_TRUE(d.Valor.PresenBinario);  // only a 32-bit register hides binary
   EXPECT_EQ(d.Valor.Presentacion, tpdEntero);
   EXPECT_EQ(d.Valor.Valor, 0xFFFFu);
+}
+
+TEST_F(Elementos, HelpByteChoosesTheFile) {
+  Entorno.FDirAyuda = "/kesu/help/";
+  GuionAyuda ayuda;
+  struct Caso {
+    uint8_t byte;
+    const char* fichero;
+    int contexto;
+  };
+  const Caso casos[] = {{5, "/kesu/help/EO.HLP", 5}, {133, "/kesu/help/ONLINE.HLP", 5},
+                        {0x80, "/kesu/help/ONLINE.HLP", 0}, {127, "/kesu/help/EO.HLP", 127}};
+  for (const Caso& c : casos) {
+    TConfEO conf = ConfElemento(tteMult4, 1, 1, 0);
+    conf.Ayuda = c.byte;
+    TEOSex e(&FVentana, conf);
+    e.ShowPopup(0, 0, 0);
+    e.FPopup->Elige("¿Qué es esto?");
+    ASSERT_FALSE(ayuda->FAbiertas.empty());
+    EXPECT_EQ(ayuda->FAbiertas.back(), std::make_pair(std::string(c.fichero), c.contexto)) << int(c.byte);
+  }
+  TEOReg r(&FVentana, ConfElemento(tteRegistro, 1, 1, 1));
+  r.ShowPopup(0, 0, 0);
+  r.FPopup->Elige("¿Qué es esto?");
+  EXPECT_EQ(ayuda->FAbiertas.back(), std::make_pair(std::string("/kesu/help/EO.HLP"), 5));
 }
