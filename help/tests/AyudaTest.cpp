@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "TemasAyuda.h"
+#ifdef KESU_AYUDA_CONFIGURACIONES
+#include "CreaFichCLCAB.h"
+#endif
 
 namespace {
 
@@ -22,6 +25,9 @@ const struct {
     {"EO.HLP", 0},
     {"ES.HLP", 0},
     {"DLX.HLP", 0},
+    // Help bytes of the system elements and buses of the DLXint diagram.
+    {"ES.HLP", 2}, {"ES.HLP", 3}, {"ES.HLP", 4}, {"ES.HLP", 5}, {"ES.HLP", 6},
+    {"ES.HLP", 7}, {"ES.HLP", 8}, {"ES.HLP", 9}, {"ES.HLP", 10}, {"ES.HLP", 11},
 };
 
 std::string LeeInstalado(const std::string& nombre) {
@@ -95,6 +101,25 @@ TEST(Ayuda, EveryContextTheProgramOpensHasATopic) {
   for (const auto& c : kContextosPedidos)
     EXPECT_TRUE(temas.at(c.fichero).count(c.contexto)) << c.fichero << " sin el tema " << c.contexto;
 }
+
+#ifdef KESU_AYUDA_CONFIGURACIONES
+// The help byte of every element of the built-in configurations opens a topic:
+// EO.HLP by the byte, or ONLINE.HLP by its low 7 bits when bit 7 is set.
+TEST(Ayuda, EveryConfigurationElementHasATopic) {
+  const std::map<int, TTemaAyuda> eo = LeeTemasAyuda(LeeInstalado("EO.HLP"));
+  const std::map<int, TTemaAyuda> online = LeeTemasAyuda(LeeInstalado("ONLINE.HLP"));
+  const TTablasConfiguracion* configuraciones[] = {&TablasCLCab()};
+  for (const TTablasConfiguracion* t : configuraciones) {
+    for (auto elementos : {t->ElementosRD, t->ElementosUC}) {
+      for (const TDatosElemento& e : elementos) {
+        const bool principal = e.Ayuda & 0x80;
+        EXPECT_TRUE((principal ? online : eo).count(e.Ayuda & (principal ? 0x7F : 0xFF)))
+            << e.Nombre << ": sin tema para la ayuda " << int(e.Ayuda);
+      }
+    }
+  }
+}
+#endif
 
 TEST(Ayuda, ReaderFindsTopicsAndTitles) {
   const auto temas = LeeTemasAyuda(
