@@ -52,6 +52,7 @@ public:
   std::vector<uint8_t> Bytes() {
     b.clear();
     estructura.clear();
+    campos.clear();
     Magia(true);
     U8(version, true);
     Ceros(3);
@@ -122,6 +123,8 @@ public:
 
   // Offsets of the structural bytes of the last Bytes().
   const std::vector<size_t>& Estructura() const { return estructura; }
+  // Offsets of the structural 4-byte fields (counts, lengths, bounds, magics).
+  const std::vector<size_t>& Campos() const { return campos; }
 
   std::string Guarda(const std::string& ruta) { return Escribe(ruta, Bytes()); }
 
@@ -145,12 +148,14 @@ private:
     b.push_back(static_cast<uint8_t>(v >> 8));
   }
   void U32(uint32_t v, bool e) {
+    if (e) campos.push_back(b.size());
     for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
     Marca(4, e);
   }
   void Ceros(size_t n) { b.insert(b.end(), n, 0); }
   void Texto(const std::string& t) { b.insert(b.end(), t.begin(), t.end()); }
   void Magia(bool e) {
+    if (e) campos.push_back(b.size());
     Texto("KESU");
     Marca(4, e);
   }
@@ -164,6 +169,7 @@ private:
 
   std::vector<uint8_t> b;
   std::vector<size_t> estructura;
+  std::vector<size_t> campos;
 };
 
 // A file in a fresh temporary folder, removed with the object.

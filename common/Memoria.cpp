@@ -1,0 +1,77 @@
+#include "Memoria.h"
+
+#include "FichDLX.h"
+#include "TablaSimbolos.h"
+#include "Utilidades.h"
+
+TMemoria::TMemoria() : FImagen(std::make_unique<TMemBlock>()), FEtiquetas(std::make_unique<TListaEtiquetas>()) {}
+
+bool TMemoria::CargaPrograma(const std::string& fichero) {
+  try {
+    FEtiquetas->Clear();
+    return LeeFichero(fichero, *FEtiquetas, *FImagen, FDireccionInicio, FFuentes, FSubDLX, FPila);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TMemoria::LeeFichero(const std::string& fichero, TListaEtiquetas& etiquetas, TMemBlock& imagen,
+                          uint32_t& entrada, std::vector<std::string>& fuentes, Flag& subdlx, Flag& pila) {
+  try {
+    TFichDLX lector;
+    TTablaSimbolos simbolos;
+    lector.Lee(fichero, entrada, subdlx, pila, fuentes, simbolos, imagen);
+    simbolos.AEtiquetas(etiquetas);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+TMElem* TMemoria::BloqueDeTipo(uint32_t a, uint8_t tipo) const {
+  TMElem* b = FImagen->BuscaBloque(static_cast<int32_t>(a));
+  return b && b->FTipo == tipo ? b : nullptr;
+}
+
+uint32_t TMemoria::Lee(uint32_t a, uint8_t tipo) const {
+  TMElem* b = BloqueDeTipo(a, tipo);
+  if (!b) throw EFalloUsuario(" Error de lectura. Direccion " + DireccionHexa(a) + " no valida");
+  if (tipo == TipoZonaMemoria::Codigo) {
+    const TVectorMemoriaEnteros* v = b->Palabras();
+    return v ? v->LeePalabra(static_cast<int32_t>(a)) : 0;
+  }
+  return b->LeeByteEn(static_cast<int32_t>(a));
+}
+
+uint32_t TMemoria::LeeInstruccion(uint32_t a) const {
+  if (!BloqueDeTipo(a, TipoZonaMemoria::Codigo))
+    throw EFalloUsuario(" Direccion de instrucción " + DireccionHexa(a) + ", no valida");
+  return Lee(a, TipoZonaMemoria::Codigo);
+}
+
+void TMemoria::Escribe(uint32_t a, uint8_t tipo, uint32_t valor) {
+  TMElem* b = BloqueDeTipo(a, tipo);
+  if (!b) throw EFalloUsuario(" Direccion de dato " + DireccionHexa(a) + ", no valida");
+  if (tipo == TipoZonaMemoria::Codigo) {
+    if (TVectorMemoriaEnteros* v = b->Palabras()) v->EscribePalabra(static_cast<int32_t>(a), valor);
+  } else {
+    b->EscribeByteEn(static_cast<int32_t>(a), static_cast<uint8_t>(valor));
+  }
+}
+
+uint8_t TMemoria::TipoZona(uint32_t a) const {
+  TMElem* b = FImagen->BuscaBloque(static_cast<int32_t>(a));
+  return b ? b->FTipo : TipoZonaMemoria::Ninguna;
+}
+
+int32_t TMemoria::InicioZona(uint8_t tipo) const {
+  for (const auto& b : FImagen->FBloques)
+    if (b->FTipo == tipo) return b->FInicio;
+  return -1;
+}
+
+int32_t TMemoria::FinZona(uint8_t tipo) const {
+  for (auto it = FImagen->FBloques.rbegin(); it != FImagen->FBloques.rend(); ++it)
+    if ((*it)->FTipo == tipo) return (*it)->FFin;
+  return -1;
+}
