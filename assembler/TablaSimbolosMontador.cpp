@@ -1,0 +1,129 @@
+#include "TablaSimbolosMontador.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <unordered_set>
+
+#include "Utilidades.h"
+
+namespace {
+
+std::string ClaveComparable(const std::string& clave) { return MayusculasAscii(clave.substr(0, 100)); }
+
+TSimbolo* Simbolo(THashElement* e) { return static_cast<TSimbolo*>(e); }
+
+}  // namespace
+
+TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, uint16_t flags,
+                               int32_t fichero, const std::string& salida, int32_t valor, int32_t aux1,
+                               int32_t aux2) {
+  auto s = std::make_unique<TSimbolo>(clave, flags, fichero);
+  s->FNombre = clave;
+  s->FNombreSalida = salida;
+  s->FValor = valor;
+  s->FAux1 = aux1;
+  s->FAux2 = aux2;
+  TSimbolo* r = s.get();
+  tabla.FSimbolos.push_back(std::move(s));
+  tabla.Inserta(r);
+  return r;
+}
+
+TSimbolo* BuscaSimbolo(const TTablaSimbolos& tabla, const std::string& clave) {
+  std::string buscada = ClaveComparable(clave);
+  for (THashElement* e : tabla.FCubetas[tabla.Cubeta(clave)])
+    if (ClaveComparable(e->GetClave()) == buscada) return Simbolo(e);
+  return nullptr;
+}
+
+int BorraSimbolo(TTablaSimbolos& tabla, const std::string& clave) {
+  std::string buscada = ClaveComparable(clave);
+  auto& cubeta = tabla.FCubetas[tabla.Cubeta(clave)];
+  std::unordered_set<const THashElement*> borrados;
+  for (THashElement* e : cubeta)
+    if (ClaveComparable(e->GetClave()) == buscada) borrados.insert(e);
+  if (borrados.empty()) return 0;
+  std::erase_if(cubeta, [&](THashElement* e) { return borrados.count(e) > 0; });
+  std::erase_if(tabla.FSimbolos, [&](const std::unique_ptr<TSimbolo>& s) { return borrados.count(s.get()) > 0; });
+  tabla.FNumElementos -= static_cast<int32_t>(borrados.size());
+  return static_cast<int>(borrados.size());
+}
+
+void ResuelveGlobales(TTablaSimbolos& tabla) {
+  using namespace FlagSimbolo;
+  auto pendiente = [](const TSimbolo* s) { return s && (s->FFlags & UNK) && !(s->FFlags & GLOBAL); };
+  // Keys first, in bucket order: the copies are GLOBAL and are never taken.
+  std::vector<std::string> claves;
+  for (const auto& cubeta : tabla.FCubetas)
+    for (THashElement* e : cubeta)
+      if (pendiente(Simbolo(e))) claves.push_back(e->GetClave());
+  for (const std::string& clave : claves) {
+    TSimbolo* s = BuscaSimbolo(tabla, clave);
+    if (!pendiente(s)) continue;
+    if (ClaveComparable(clave) == ClaveComparable(s->FNombreSalida)) {
+      s->FFlags |= GLOBAL;  // already under its plain name
+      continue;
+    }
+    InsertaSimboloEntero(tabla, s->FNombreSalida, s->FFlags | GLOBAL, s->FFichero, s->FNombreSalida, s->FValor,
+                         s->FAux1, s->FAux2);
+    BorraSimbolo(tabla, clave);
+  }
+}
+
+int NoDefinidos(const TTablaSimbolos& tabla, std::vector<std::string>& nombres) {
+  int n = 0;
+  for (const auto& cubeta : tabla.FCubetas)
+    for (THashElement* e : cubeta)
+      if (!(Simbolo(e)->FFlags & FlagSimbolo::DEF)) {
+        nombres.push_back(Simbolo(e)->FNombreSalida);
+        ++n;
+      }
+  return n;
+}
+
+void Reubica(TTablaSimbolos& tabla, uint16_t bitZona, int32_t bloque, int32_t desplazamiento) {
+  for (const auto& s : tabla.FSimbolos)
+    if ((s->FFlags & bitZona) && s->FAux1 == bloque)
+      s->FValor = static_cast<int32_t>(static_cast<uint32_t>(s->FValor) + static_cast<uint32_t>(desplazamiento));
+}
+
+std::string TextoInformeSimbolos(const TTablaSimbolos& tabla) {
+  static const struct {
+    uint16_t bit;
+    const char* palabra;
+  } flags[] = {{FlagSimbolo::DATA, " DATA"},     {FlagSimbolo::STACK, " STACK"}, {FlagSimbolo::TEXT, " TEXT"},
+               {FlagSimbolo::GLOBAL, " GLOBAL"}, {FlagSimbolo::LABEL, " LABEL"}, {FlagSimbolo::FUNC, " FUNC"},
+               {FlagSimbolo::WORD, " WORD"},     {FlagSimbolo::CONST, " CONST"}, {FlagSimbolo::DEF, " DEF"},
+               {FlagSimbolo::REF, " REF"},       {FlagSimbolo::UNK, " UNK"},     {FlagSimbolo::DELETED, " DELETED"}};
+  const std::string asteriscos = "      " + std::string(57, '*') + "\n";
+  std::string t = asteriscos;
+  t += "      *         Tabla de Símbolos. Compilador DLX-KESU.       *\n";
+  t += "      *         ---------------------------------------       *\n";
+  t += asteriscos + "\n\n";
+  for (size_t b = 0; b < tabla.FCubetas.size(); ++b) {
+    const auto& cubeta = tabla.FCubetas[b];
+    for (size_t i = 0; i < cubeta.size(); ++i) {
+      const TSimbolo* s = Simbolo(cubeta[i]);
+      t += Formato("#Elemento %zu:%zu\n", b, i);
+      t += " Nombre    : " + s->FNombre + "\n";
+      t += " OutName   : " + s->FNombreSalida + "\n";
+      t += Formato(" Direccion : 0x%08X   (%d)\n", static_cast<uint32_t>(s->FValor), s->FValor);
+      t += " Flags     :";
+      for (const auto& f : flags)
+        if (s->FFlags & f.bit) t += f.palabra;
+      t += "\n\n";
+    }
+  }
+  return t;
+}
+
+void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero) {
+  EscribeInforme(fichero, TextoInformeSimbolos(tabla));
+}
+
+void EscribeInforme(const std::string& fichero, const std::string& texto) {
+  std::ofstream f(fichero, std::ios::binary | std::ios::trunc);
+  if (f) f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+  if (!f) throw EInOutError("No se puede crear el fichero " + fichero);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The assembler's operations on the symbol table: insertion with whole keys,
+// search and deletion by key, resolution of the names a source left
+// unresolved, relocation and the symbol report.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "TablaSimbolos.h"
+
+// Inserts a symbol keeping its key and output name whole (the program file's
+// records cut them to 30 characters; lookups in memory use the whole key).
+TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, uint16_t flags,
+                               int32_t fichero, const std::string& salida, int32_t valor,
+                               int32_t aux1 = 0, int32_t aux2 = 0);
+// First symbol of the key's bucket whose key equals the given one, ignoring case.
+TSimbolo* BuscaSimbolo(const TTablaSimbolos& tabla, const std::string& clave);
+// Removes every symbol under the key; returns how many.
+int BorraSimbolo(TTablaSimbolos& tabla, const std::string& clave);
+// A name used and not defined by a source becomes a global reference under
+// its plain name.
+void ResuelveGlobales(TTablaSimbolos& tabla);
+// Output names of the symbols without DEF, bucket by bucket.
+int NoDefinidos(const TTablaSimbolos& tabla, std::vector<std::string>& nombres);
+// Adds the displacement to every symbol with the zone bit that belongs to
+// the block (FAux1 == bloque).
+void Reubica(TTablaSimbolos& tabla, uint16_t bitZona, int32_t bloque, int32_t desplazamiento);
+// The symbol report ("simbolos.txt").
+std::string TextoInformeSimbolos(const TTablaSimbolos& tabla);
+void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero);
+
+// Writes a report text, replacing the file; EInOutError when it cannot be written.
+void EscribeInforme(const std::string& fichero, const std::string& texto);
