@@ -1,6 +1,7 @@
 #include "MemBlock.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Excepciones.h"
 #include "Utilidades.h"
@@ -123,6 +124,9 @@ void TMemBlock::LeeDeFichero(TLectorBinario& flujo) {
       bloque->FPendiente = 0;
       FBloques.push_back(std::move(bloque));
     }
+  } catch (const std::bad_alloc&) {
+    OrdenaPorDireccion();
+    throw EMAddrViolation("Bloque de memoria no inicializado.");
   } catch (...) {
     OrdenaPorDireccion();
     throw;

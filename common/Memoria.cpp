@@ -33,20 +33,26 @@ TMElem* TMemoria::BloqueDeTipo(uint32_t a, uint8_t tipo) const {
   return b && b->FTipo == tipo ? b : nullptr;
 }
 
+namespace {
+uint32_t LeeDeBloque(const TMElem& b, uint32_t a) {
+  if (b.FTipo == TipoZonaMemoria::Codigo) {
+    const TVectorMemoriaEnteros* v = b.Palabras();
+    return v ? v->LeePalabra(static_cast<int32_t>(a)) : 0;
+  }
+  return b.LeeByteEn(static_cast<int32_t>(a));
+}
+}  // namespace
+
 uint32_t TMemoria::Lee(uint32_t a, uint8_t tipo) const {
   TMElem* b = BloqueDeTipo(a, tipo);
   if (!b) throw EFalloUsuario(" Error de lectura. Direccion " + DireccionHexa(a) + " no valida");
-  if (tipo == TipoZonaMemoria::Codigo) {
-    const TVectorMemoriaEnteros* v = b->Palabras();
-    return v ? v->LeePalabra(static_cast<int32_t>(a)) : 0;
-  }
-  return b->LeeByteEn(static_cast<int32_t>(a));
+  return LeeDeBloque(*b, a);
 }
 
 uint32_t TMemoria::LeeInstruccion(uint32_t a) const {
-  if (!BloqueDeTipo(a, TipoZonaMemoria::Codigo))
-    throw EFalloUsuario(" Direccion de instrucción " + DireccionHexa(a) + ", no valida");
-  return Lee(a, TipoZonaMemoria::Codigo);
+  TMElem* b = BloqueDeTipo(a, TipoZonaMemoria::Codigo);
+  if (!b) throw EFalloUsuario(" Direccion de instrucción " + DireccionHexa(a) + ", no valida");
+  return LeeDeBloque(*b, a);
 }
 
 void TMemoria::Escribe(uint32_t a, uint8_t tipo, uint32_t valor) {
