@@ -170,3 +170,51 @@ TEST(FichDLX, RefusedFilesGiveTheReadersOwnError) {
   k.Guarda(n);
   EXPECT_THROW(TFichDLX().LeeCabecera(n, version, entrada, subdlx, pila, fuentes), EDLXNotCompatible);
 }
+
+// The record helpers the writer uses produce the layout the reader expects.
+TEST(FichDLX, WriterHelpersMatchTheLayout) {
+  ConstructorKES k;
+  k.entrada = 0x60;
+  k.subdlx = 1;
+  k.fuentes = {"uno.s", "d\xF3s.s"};
+  k.Sim("_main", 0x60, TEXT | DEF).Sim("v", 0x80, DATA);
+  k.Codigo(0x60, {0xAABBCCDD, 0x11223344}).Datos(0x80, {1, 2, 3}).Datos(0x9000, {4}, 2);
+  auto esperado = k.Bytes();
+
+  TEscritorBinario e;
+  TCabeceraDLX c;
+  c.FEntrada = 0x60;
+  c.FSubDLX = 1;
+  c.Escribe(e);
+  e.EscribeU32(2);
+  e.EscribeCadenaLarga("uno.s");
+  e.EscribeCadenaLarga("dós.s");
+  e.EscribeBytes(MagiaKES, 4);
+  e.EscribeU32(2);
+  for (const auto& s : k.simbolos) {
+    TSimbolo simbolo(s.nombre, s.flags, s.fichero);
+    simbolo.FValor = s.valor;
+    uint8_t registro[TRegistroSimbolo::kTamano] = {};
+    TRegistroSimbolo::Escribe(simbolo, registro);
+    e.EscribeBytes(registro, sizeof registro);
+  }
+  e.EscribeBytes(MagiaKES, 4);
+  e.EscribeU32(3);
+  for (const auto& b : k.bloques) {
+    TMElem bloque(b.tipo, b.inicio, b.fin);
+    bloque.CreaVector();
+    for (size_t i = 0; i < b.palabras.size(); ++i)
+      bloque.Palabras()->EscribePalabra(b.inicio + 4 * static_cast<int32_t>(i), b.palabras[i]);
+    for (size_t i = 0; i < b.bytes.size(); ++i)
+      bloque.Bytes()->EscribeByte(b.inicio + static_cast<int32_t>(i), b.bytes[i]);
+    TDescriptorBloque{bloque.FInicio, bloque.FFin, bloque.FTipo}.Escribe(e);
+    ASSERT_TRUE(bloque.FVector->EscribeEnFichero(e));
+  }
+  e.EscribeBytes(MagiaKES, 4);
+
+  const auto& hechos = e.Bytes();
+  ASSERT_EQ(hechos.size(), esperado.size());
+  for (size_t o : k.Estructura()) EXPECT_EQ(hechos[o], esperado[o]) << o;
+  for (size_t i = 0; i < esperado.size(); ++i)
+    if (esperado[i] != 0xEE) EXPECT_EQ(hechos[i], esperado[i]) << i;  // 0xEE: after a short string
+}
