@@ -94,7 +94,7 @@ std::string FaltaDeForma(const std::string& t) {
 }  // namespace
 
 TEST(Ayuda, EveryFileIsAWellFormedSetOfTopics) {
-  static const std::regex enlace("href=\"#([0-9]+)\"");
+  std::map<std::string, std::map<int, TTemaAyuda>> temas;
   for (const char* nombre : kFicheros) {
     SCOPED_TRACE(nombre);
     const std::string doc = LeeInstalado(nombre);
@@ -103,10 +103,21 @@ TEST(Ayuda, EveryFileIsAWellFormedSetOfTopics) {
     EXPECT_NE(doc.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_TRUE(EsUtf8(doc));
     EXPECT_EQ(FaltaDeForma(doc), "");
-    std::map<int, TTemaAyuda> temas;
-    ASSERT_NO_THROW(temas = LeeTemasAyuda(doc));
-    for (auto it = std::sregex_iterator(doc.begin(), doc.end(), enlace); it != std::sregex_iterator(); ++it)
-      EXPECT_TRUE(temas.count(std::stoi((*it)[1]))) << "enlace a un tema que no existe: " << (*it)[0];
+    ASSERT_NO_THROW(temas[nombre] = LeeTemasAyuda(doc));
+  }
+  // Links go to a topic of the same file ("#12") or of a file beside it ("EO.HLP#12").
+  static const std::regex enlace("href=\"([A-Z]*\\.HLP)?#([0-9]+)\"");
+  for (const char* nombre : kFicheros) {
+    const std::string doc = LeeInstalado(nombre);
+    for (auto it = std::sregex_iterator(doc.begin(), doc.end(), enlace); it != std::sregex_iterator(); ++it) {
+      const std::string destino = (*it)[1].matched ? (*it)[1].str() : nombre;
+      if (!temas.count(destino)) {
+        ADD_FAILURE() << nombre << ": enlace a un fichero que no existe: " << (*it)[0];
+        continue;
+      }
+      EXPECT_TRUE(temas[destino].count(std::stoi((*it)[2]))) << nombre << ": enlace a un tema que no existe: " << (*it)[0];
+    }
+    EXPECT_EQ(doc.find("href=\"http"), std::string::npos) << nombre;
   }
 }
 
