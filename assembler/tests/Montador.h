@@ -48,8 +48,9 @@ public:
     std::vector<std::string> r;
     for (const auto& m : FMensajes) {
       if (m.rfind("-----> ", 0) == 0) continue;
-      size_t p = m.find(".s:");
-      r.push_back(p != std::string::npos && m.find(", ") != std::string::npos ? m.substr(m.find(", ") + 2) : m);
+      size_t p = m.find(", Error: ");
+      if (p == std::string::npos) p = m.find(", Aviso: ");
+      r.push_back(p == std::string::npos ? m : m.substr(p + 2));
     }
     return r;
   }
