@@ -86,6 +86,8 @@ TEST(Word, EveryPresentation) {
       // wider than 32 bits is shown as 32
       {0xFFFFFFFF, 40, tpdBinarioAjustado, 32, "11111111111111111111111111111111"},
       {0xFFFFFFFF, 255, tpdEntero, 32, "-1"},
+      // a presentation byte no format has (a damaged file) renders nothing
+      {0x5A, 8, static_cast<TPresentacionDato>(200), 32, ""},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(Palabra(c.valor, c.bits, c.presentacion, c.agrupa).GetTexto(), c.texto)
