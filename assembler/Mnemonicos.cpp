@@ -19,9 +19,12 @@ int IndiceMnemonico(const std::string& nombre) {
   return -1;
 }
 
-int FormatoMnemonico(int indice) { return TablaInstrucciones[indice - 1].Formato; }
+int FormatoMnemonico(int indice) {
+  return indice >= 1 && indice <= NumInstrucciones ? TablaInstrucciones[indice - 1].Formato : 11;
+}
 
 int IndiceFormaInmediata(int indice) {
+  if (indice < 1 || indice > NumInstrucciones) return indice;
   const TInfoInstruccion& e = TablaInstrucciones[indice - 1];
   if (e.Formato != 0) return indice;
   const char* inmediata = nullptr;

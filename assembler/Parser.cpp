@@ -19,7 +19,10 @@ namespace {
 
 constexpr int32_t ZonaInterrupciones = 96;
 
-const TInfoInstruccion& Entrada(int indice) { return TablaInstrucciones[indice - 1]; }
+const TInfoInstruccion& Entrada(int indice) {
+  if (indice < 1 || indice > NumInstrucciones) throw EFalloInterno(Formato("Instruccion %d no valida", indice));
+  return TablaInstrucciones[indice - 1];
+}
 
 // The zone kind a section writes and the symbol bit it gives.
 uint8_t TipoDeSeccion(uint8_t seccion) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Montador.h"
+#include "TablaInstrucciones.h"
 
 using V = std::vector<std::string>;
 
@@ -166,4 +167,23 @@ TEST(Codificacion, InstructionsAlwaysGoToTheCodeZone) {
   EXPECT_EQ(m.Diagnosticos(), V{"Error: Etiqueta _main utilizada incorrectamente"});
   EXPECT_EQ(m.FImagen.DireccionActual(TipoBloque::Codigo), 8);
   EXPECT_EQ(m.FImagen.DireccionActual(TipoBloque::Datos), 4);
+}
+
+TEST(Codificacion, MnemonicLookups) {
+  EXPECT_EQ(IndiceMnemonico("ADD"), 48);
+  EXPECT_EQ(IndiceMnemonico("sti"), 63);
+  EXPECT_EQ(IndiceMnemonico("nop"), -1);
+  // Every register-register entry has the immediate form named with an "i" more.
+  int formas = 0;
+  for (int i = 1; i <= NumInstrucciones; ++i) {
+    int inmediata = IndiceFormaInmediata(i);
+    if (TablaInstrucciones[i - 1].Formato != 0) {
+      EXPECT_EQ(inmediata, i);
+      continue;
+    }
+    ++formas;
+    EXPECT_EQ(std::string(TablaInstrucciones[inmediata - 1].Mnemonico),
+              std::string(TablaInstrucciones[i - 1].Mnemonico) + "i");
+  }
+  EXPECT_EQ(formas, 20);
 }
