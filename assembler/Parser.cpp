@@ -99,14 +99,18 @@ void TParser::ReportaAviso(const std::string& texto) {
 
 void TParser::ErrorGrave(const std::string& texto) {
   ReportaError(texto);
-  throw EParserSyntax(texto);
+  throw EParserSyntax(TextoVisible(texto));
 }
 
 // ---------------------------------------------------------------- one source
 
+void TParser::FijaTamMemoria(int32_t bytes) {
+  FTamMemoria = bytes;
+  FImagen.FTamMemoria = bytes;
+}
+
 int TParser::AnalizaFichero(int32_t tamMemoria, const std::string& fichero) {
-  FTamMemoria = tamMemoria;
-  FImagen.FTamMemoria = tamMemoria;
+  FijaTamMemoria(tamMemoria);
   FFichero = fichero;
   std::error_code ec;
   auto entrada = std::make_unique<std::ifstream>(fichero, std::ios::binary);

@@ -92,6 +92,8 @@ public:
   void CompruebaSubDLX(int indice);
 
   // --- Driver steps ---
+  // The parser's and the image's memory size (bytes); set before PredefineSimbolos.
+  void FijaTamMemoria(int32_t bytes);
   void PredefineSimbolos();
   // Makes the source at that position of the list the current one.
   void SeleccionaFuente(int32_t indice, const std::string& nombre);

@@ -159,14 +159,15 @@ TEST(Codificacion, InstructionsAlwaysGoToTheCodeZone) {
   Montador m({[](TParser& p) {
     p.SeccionDatos(0, false);
     Datos(p, &TParser::DirectivaWord, {7});
-    ConEtiqueta(p, "_main", [&] { p.InstruccionR(I("add"), 1, 2, 3); });
+    ConEtiqueta(p, "l", [&] { p.InstruccionR(I("add"), 1, 2, 3); });
     p.InstruccionTrap(I("trap"), 0);
   }});
-  // _main in the data section is refused, but the add still lands in code.
-  EXPECT_FALSE(m.Monta());
-  EXPECT_EQ(m.Diagnosticos(), V{"Error: Etiqueta _main utilizada incorrectamente"});
-  EXPECT_EQ(m.FImagen.DireccionActual(TipoBloque::Codigo), 8);
-  EXPECT_EQ(m.FImagen.DireccionActual(TipoBloque::Datos), 4);
+  ASSERT_TRUE(m.Monta());
+  EXPECT_EQ(m.Palabra(0x60), 0x00430820u);
+  EXPECT_EQ(m.Palabra(0x64), 0x44000000u);
+  EXPECT_EQ(m.Byte(0x6F), 7);  // data [0x6C, 0x70)
+  EXPECT_EQ(m.Valor("l"), 0x70);  // a label takes the address of its section's zone
+  EXPECT_EQ(m.Diagnosticos(), V{"Aviso: No se ha definido el inicio de programa (_main)."});
 }
 
 TEST(Codificacion, MnemonicLookups) {

@@ -115,7 +115,7 @@ TEST(Directivas, SectionAddresses) {
   for (auto seccion : {&TParser::SeccionTexto, &TParser::SeccionDatos, &TParser::SeccionPila}) {
     for (const auto& c : casos) {
       Montador m({[&](TParser& p) { (p.*seccion)(c.direccion, true); }});
-      m.FTamMemoria = 65536;
+      m.FijaTamMemoria(65536);
       m.IniciaPasada(1);
       if (!c.error) {
         EXPECT_NO_THROW(m.yyparse());
@@ -151,7 +151,7 @@ TEST(Directivas, OnlyTheFirstAddressOfAZoneCounts) {
     p.SeccionPila(0x1000, true);
     p.SeccionPila(0x2000, true);
   }});
-  pila.FTamMemoria = 65536;
+  pila.FijaTamMemoria(65536);
   pila.IniciaPasada(1);
   EXPECT_THROW(pila.yyparse(), EParserSyntax);
   EXPECT_EQ(pila.Diagnosticos(), V{"Error: Se ha definido mas de un espacio de pila"});

@@ -144,7 +144,7 @@ TEST(Imagen, RunningIntoAFixedBlockWhileParsing) {
   };
   for (auto& c : casos) {
     Montador m({c.fuente});
-    m.FTamMemoria = 65536;
+    m.FijaTamMemoria(65536);
     m.IniciaPasada(1);
     EXPECT_THROW(m.yyparse(), EMBSobreescritura) << c.texto;
   }

@@ -22,8 +22,7 @@ public:
   // Pass 1 of every source, the steps between the passes and pass 2, as the
   // driver runs them; false at the first step that fails.
   bool Monta(int32_t memoria = 65536) {
-    FTamMemoria = memoria;
-    FImagen.FTamMemoria = memoria;
+    FijaTamMemoria(memoria);
     PredefineSimbolos();
     IniciaPasada(1);
     for (size_t i = 0; i < FFuentes.size(); ++i) {
