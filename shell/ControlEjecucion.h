@@ -1,0 +1,266 @@
+#pragma once
+// The execution state of the main window and the seven run commands. Plain
+// C++: the window supplies a view (enabling, status text, message passes, the
+// delay window), the simulator is any type with the run operations of the
+// simulators, so tests drive it with a scripted one.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Avisos.h"
+#include "Entorno.h"
+#include "Reloj.h"
+#include "Temporizador.h"
+
+enum class TEstadoKESU : uint8_t { SinPrograma = 0, EnEspera = 1, Ejecutando = 2, Final = 3, Error = 4 };
+
+// Groups of commands that are enabled together (a menu item and its tool button).
+enum class TGrupoOrden : uint8_t {
+  Archivo,        // both loads, "&Salir", the recent files
+  Paso,           // "&Ciclo", "&Instrución", "C&ompleta", "&Retardada"
+  Parada,
+  Terminar,
+  ReEjecucion,
+  Ventanas,       // statistics, run state, control, tile, cascade
+  MemoriaLogica,  // as Ventanas, and only while the simulator is DLXint
+  Directorios,
+  Colores,
+  UC,             // "U.C. &Abierta" and its button; never while DLXint is selected
+  Sistema,        // the system settings may be edited
+};
+
+struct TFilaHabilitacion {
+  TGrupoOrden grupo;
+  std::array<bool, 5> enEstado;  // by state 0 to 4
+};
+
+inline constexpr TFilaHabilitacion kHabilitacion[] = {
+    {TGrupoOrden::Archivo, {1, 1, 0, 1, 1}},
+    {TGrupoOrden::Paso, {0, 1, 0, 0, 0}},
+    {TGrupoOrden::Parada, {0, 0, 1, 0, 0}},
+    {TGrupoOrden::Terminar, {0, 1, 1, 0, 0}},
+    {TGrupoOrden::ReEjecucion, {0, 1, 0, 1, 1}},
+    {TGrupoOrden::Ventanas, {0, 1, 1, 1, 1}},
+    {TGrupoOrden::MemoriaLogica, {0, 1, 1, 1, 1}},
+    {TGrupoOrden::Directorios, {1, 0, 0, 1, 1}},
+    {TGrupoOrden::Colores, {1, 1, 0, 0, 0}},
+    {TGrupoOrden::UC, {0, 1, 1, 0, 0}},
+    {TGrupoOrden::Sistema, {1, 0, 0, 1, 1}},
+};
+
+inline constexpr const char* kTextoEstado[] = {
+    "Para ejecutar un programa despliegue el menu ARCHIVO ",
+    "KESU en espera",
+    "KESU Ejecutando el programa",
+    "Final de ejecucion del programa",
+    "**** ERROR DE EJECUCION ****",
+};
+
+// What the controller asks of the main window.
+class IVistaEjecucion {
+public:
+  virtual ~IVistaEjecucion() = default;
+  virtual void Habilita(TGrupoOrden grupo, bool activo) = 0;
+  virtual void MuestraEstado(const std::string& texto) = 0;
+  // Entering state 0 shows the tool bar.
+  virtual void MuestraBarra() = 0;
+  virtual void CursorEspera(bool espera) = 0;
+  // Lets pending messages through without waiting.
+  virtual void ProcesaMensajes() = 0;
+  // Waits for the next message (a timer tick at the latest) and handles it.
+  virtual void EsperaMensajes() = 0;
+  // The delay window of a delayed run: created with its command enabled,
+  // freed with it disabled; its delay in milliseconds.
+  virtual void AbreRetardo() = 0;
+  virtual void CierraRetardo() = 0;
+  virtual int Retardo() const = 0;
+};
+
+template <typename Simulador>
+class TControlEjecucion {
+public:
+  TControlEjecucion(IVistaEjecucion& vista, ITemporizador& temporizador)
+      : FVista(vista), FTemporizador(temporizador) {}
+
+  TEstadoKESU Estado() const { return FEstado; }
+  // 1 when the system settings may be edited.
+  Flag EditaSistema() const { return FEditaSistema; }
+
+  // The one owner of the simulator: freeing it clears it.
+  Simulador* Actual() const { return FSimulador.get(); }
+  bool EsDLXint() const { return FSimulador && FDLXint; }
+  void SetSimulador(std::unique_ptr<Simulador> simulador, bool dlxint) {
+    LiberaSimulador();
+    FSimulador = std::move(simulador);
+    FDLXint = dlxint;
+  }
+  void LiberaSimulador() {
+    // Cleared before it is freed: a failure while freeing leaves no stale pointer.
+    std::unique_ptr<Simulador> viejo = std::move(FSimulador);
+    FDLXint = false;
+    viejo.reset();
+  }
+
+  // Counters of the last complete run.
+  int32_t MilisegundosCompleta() const { return FMilisegundos; }
+  int32_t CiclosCompleta() const { return FCiclos; }
+  int32_t InstruccionesCompleta() const { return FInstrucciones; }
+
+  void CambiaEstado(TEstadoKESU estado) {
+    FEstado = estado;
+    const auto e = static_cast<size_t>(estado);
+    for (const auto& fila : kHabilitacion) {
+      bool activo = fila.enEstado[e];
+      if (fila.grupo == TGrupoOrden::MemoriaLogica) activo = activo && EsDLXint();
+      if (fila.grupo == TGrupoOrden::UC) activo = activo && !Entorno.FDLXint;
+      if (fila.grupo == TGrupoOrden::Sistema) FEditaSistema = activo ? 1 : 0;
+      FVista.Habilita(fila.grupo, activo);
+    }
+    if (estado == TEstadoKESU::SinPrograma) {
+      LiberaSimulador();
+      FVista.MuestraBarra();
+    }
+    FVista.MuestraEstado(kTextoEstado[e]);
+    if (estado == TEstadoKESU::Final) Avisos().Informacion("Fin de Simulacion");
+  }
+
+  // Stops any run without touching the enabling (the exception handler).
+  void Detiene() {
+    FTemporizador.SetEnabled(false);
+    if (FEstado == TEstadoKESU::Ejecutando) FEstado = TEstadoKESU::Error;
+  }
+
+  void Ciclo() {
+    CambiaEstado(TEstadoKESU::Ejecutando);
+    FSimulador->EjecutarCiclo();
+    FSimulador->ActualizarVista();
+    Resultado();
+  }
+
+  void Instruccion() {
+    CambiaEstado(TEstadoKESU::Ejecutando);
+    do {
+      FSimulador->EjecutarCiclo();
+      FSimulador->ActualizarVista();
+    } while (Sigue() && Entorno.FInstruccionCompletada == 0);
+    Resultado();
+  }
+
+  void Completa() {
+    FCiclos = 0;
+    Cursor cursor(FVista);
+    CambiaEstado(TEstadoKESU::Ejecutando);
+    const int32_t instrucciones = FSimulador->Instrucciones();
+    const uint32_t reloj = Reloj::Milisegundos();
+    do {
+      FSimulador->EjecutarCiclo();
+      ++FCiclos;
+    } while (Sigue());
+    FInstrucciones = FSimulador->Instrucciones() - instrucciones;
+    FMilisegundos = static_cast<int32_t>(Reloj::Milisegundos() - reloj);
+    FSimulador->ActualizarVista();
+    Resultado();
+  }
+
+  void Retardada() {
+    FVista.AbreRetardo();
+    Retardo retardo(*this);
+    CambiaEstado(TEstadoKESU::Ejecutando);
+    Entorno.FMotivoParada = 0;
+    FTemporizador.SetEnabled(true);
+    while (Sigue()) {
+      const int ms = FVista.Retardo();
+      if (FTemporizador.Interval() != ms) FTemporizador.SetInterval(ms);
+      if (ms == 0) {
+        FTemporizador.SetEnabled(false);
+        PasoTemporizador();
+        FVista.ProcesaMensajes();
+      } else {
+        // Back from a delay of 0 the timer has to run again.
+        if (!FTemporizador.Enabled()) FTemporizador.SetEnabled(true);
+        FVista.EsperaMensajes();
+      }
+    }
+    FTemporizador.SetEnabled(false);
+    Resultado();
+  }
+
+  // One tick of the delayed-run timer; a tick that comes while no delayed
+  // run is going on, or inside another tick's message pass, does nothing.
+  void PasoTemporizador() {
+    if (!Sigue() || FEnPaso) return;
+    FEnPaso = true;
+    struct Fin {
+      bool& f;
+      ~Fin() { f = false; }
+    } fin{FEnPaso};
+    FSimulador->EjecutarCiclo();
+    FVista.ProcesaMensajes();
+    FSimulador->ActualizarVista();
+    FVista.ProcesaMensajes();
+  }
+
+  void Parada() {
+    FTemporizador.SetEnabled(false);
+    FEstado = TEstadoKESU::EnEspera;
+    Avisos().Informacion("Pausa en la Ejecucion");
+  }
+
+  void Terminar() {
+    FTemporizador.SetEnabled(false);
+    if (FEstado == TEstadoKESU::EnEspera)
+      CambiaEstado(TEstadoKESU::Final);
+    else
+      FEstado = TEstadoKESU::Final;
+  }
+
+  void ReEjecucion() {
+    FSimulador->Reiniciar();
+    FSimulador->CargarPrograma(Entorno.FFicheroPrograma);
+    CambiaEstado(TEstadoKESU::EnEspera);
+  }
+
+private:
+  bool Sigue() const {
+    return FEstado == TEstadoKESU::Ejecutando && Entorno.FMotivoParada == 0 && FSimulador;
+  }
+
+  // Where a run ends: a Parada or Terminar given meanwhile keeps its state;
+  // otherwise the stop reason decides.
+  void Resultado() {
+    if (FEstado != TEstadoKESU::Ejecutando) {
+      CambiaEstado(FEstado);
+      return;
+    }
+    switch (Entorno.FMotivoParada) {
+      case 1: CambiaEstado(TEstadoKESU::Final); break;
+      case 3: CambiaEstado(TEstadoKESU::Error); break;
+      default: CambiaEstado(TEstadoKESU::EnEspera); break;
+    }
+  }
+
+  struct Cursor {
+    IVistaEjecucion& v;
+    explicit Cursor(IVistaEjecucion& vista) : v(vista) { v.CursorEspera(true); }
+    ~Cursor() { v.CursorEspera(false); }
+  };
+  // The delay window and the timer go with the delayed run, however it ends.
+  struct Retardo {
+    TControlEjecucion& c;
+    explicit Retardo(TControlEjecucion& control) : c(control) {}
+    ~Retardo() {
+      c.FTemporizador.SetEnabled(false);
+      c.FVista.CierraRetardo();
+    }
+  };
+
+  IVistaEjecucion& FVista;
+  ITemporizador& FTemporizador;
+  std::unique_ptr<Simulador> FSimulador;
+  bool FDLXint = false;
+  TEstadoKESU FEstado = TEstadoKESU::SinPrograma;
+  Flag FEditaSistema = 1;
+  bool FEnPaso = false;
+  int32_t FMilisegundos = 0, FCiclos = 0, FInstrucciones = 0;
+};
