@@ -3,53 +3,10 @@
 #include <algorithm>
 
 std::string Latin1AUtf8(const uint8_t* bytes, size_t cuenta) {
-  std::string r;
-  r.reserve(cuenta);
-  for (size_t i = 0; i < cuenta; ++i) {
-    uint8_t c = bytes[i];
-    if (c < 0x80) {
-      r += char(c);
-    } else {
-      r += char(0xC0 | (c >> 6));
-      r += char(0x80 | (c & 0x3F));
-    }
-  }
-  return r;
+  return Latin1AUtf8(std::string(reinterpret_cast<const char*>(bytes), cuenta));
 }
 
-namespace {
-// Length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
-size_t LargoSecuencia(unsigned char c) {
-  if (c >= 0xF0 && c < 0xF8) return 4;
-  if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
-  if (c >= 0xC0) return 2;
-  return 1;
-}
-}  // namespace
-
-std::string Utf8ALatin1(const std::string& texto) {
-  std::string r;
-  for (size_t i = 0; i < texto.size();) {
-    unsigned char c = texto[i];
-    size_t n = std::min(LargoSecuencia(c), texto.size() - i);
-    if (n == 1) {
-      r += c < 0x80 ? char(c) : '?';
-    } else if (n == 2 && (c == 0xC2 || c == 0xC3)) {
-      r += char(((c & 0x03) << 6) | (static_cast<unsigned char>(texto[i + 1]) & 0x3F));
-    } else {
-      r += '?';
-    }
-    i += n;
-  }
-  return r;
-}
-
-std::string PrimerosCaracteres(const std::string& texto, size_t n) {
-  size_t i = 0;
-  for (size_t k = 0; k < n && i < texto.size(); ++k)
-    i += std::min(LargoSecuencia(static_cast<unsigned char>(texto[i])), texto.size() - i);
-  return texto.substr(0, i);
-}
+std::string PrimerosCaracteres(const std::string& texto, size_t n) { return CortaCaracteres(texto, n); }
 
 int32_t LeeI32(const uint8_t* p) {
   return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);

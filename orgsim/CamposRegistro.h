@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "FlujoBinario.h"
+
+// The text conversions are common's (FlujoBinario.h); this one takes a buffer.
 std::string Latin1AUtf8(const uint8_t* bytes, size_t cuenta);
-// Characters outside Latin-1 become "?".
-std::string Utf8ALatin1(const std::string& texto);
 // The first n characters (not bytes) of a UTF-8 text.
 std::string PrimerosCaracteres(const std::string& texto, size_t n);
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "CamposRegistro.h"
+#include "FlujoBinario.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TPaginaFuente LeePaginaFuente(const std::string& fichero) {
     return p;
   }
   if (!EsUtf8(bytes))
-    bytes = Latin1AUtf8(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    bytes = Latin1AUtf8(bytes);
   size_t inicio = 0;
   while (inicio < bytes.size()) {
     size_t fin = bytes.find('\n', inicio);

@@ -1,0 +1,56 @@
+#include "EORegIR.h"
+
+#include "CalculoALU.h"
+#include "Instruccion.h"
+#include "TablaInstrucciones.h"
+
+void TEORegIR::Execute() {
+  const TInstruccion i(FValor);
+  WriteOutput(1, i.GetCodigoOp());
+  WriteOutput(2, i.GetFuncion());
+  WriteOutput(3, i.GetRs1());
+  WriteOutput(4, i.GetRs2());
+  WriteOutput(5, i.GetRd());
+  WriteOutput(6, ExtiendeSigno16(i.GetInmediato()));
+  if (FNumSalidas >= 7) WriteOutput(7, i.GetBit26());
+  FEjecutado = true;
+}
+
+void TEORegIR::ClockEdge() {
+  if (!ControlSignal(1)) return;
+  UnSetControlSignal(1);
+  FijaValor(ReadInput(1));
+  const TInstruccion i(FValor);
+  CuentaInstruccion(i.GetCodigoOp(), i.GetFuncion());
+}
+
+bool TEORegIR::ShowPopup(uint32_t, int32_t x, int32_t y) {
+  const std::string t = SufijoMenu();
+  auto m = std::make_unique<TMenu>();
+  m->Name = "MiElemPopUp" + t;
+  m->Items.push_back({"Contenido", "miContenido" + t, false, true, 33, [this] { MuestraInformacion(); }});
+  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, 33, [this] { MuestraAyuda(); }});
+  MuestraPopup(std::move(m), x, y);
+  return true;
+}
+
+TDatosIrDlg TEORegIR::DatosDetalles() const {
+  const TInstruccion i(FValor);
+  TDatosIrDlg d;
+  d.Valor = FValor;
+  d.Instruccion = i.Desensambla();
+  d.CodigoOp = i.GetCodigoOp();
+  d.Rs1 = i.GetRs1();
+  d.Rs2 = i.GetRs2();
+  d.Rd = i.GetRd();
+  d.Tipo = i.GetTipo();
+  d.ConInmediato = d.Tipo == 0;
+  d.InmediatoOFuncion = d.ConInmediato ? i.GetInmediato() : i.GetFuncion();
+  return d;
+}
+
+void TEORegIR::MuestraInformacion() {
+  TDatosRegistroDlg datos = DatosInformacion();
+  datos.Detalles = true;
+  if (DialogosOrg().Registro(Propietario(), datos)) VentanasRutaDatos().DialogoIr(Propietario(), DatosDetalles());
+}
