@@ -1,6 +1,6 @@
 #include "Bus.h"
 
-#include "AyudaOrg.h"
+#include "UtilidadesSistema.h"
 #include "Excepciones.h"
 
 TLineaBus::TLineaBus(uint8_t bits, std::string nombre) : FNombre(std::move(nombre)), FBits(bits) {
@@ -173,4 +173,4 @@ TDatosBusDlg TBus::DatosInformacion() const {
 
 void TBus::MuestraInformacion() { DialogosOrg().Bus(Propietario(), DatosInformacion()); }
 
-void TBus::MuestraAyuda() { AbreAyudaOrg("ES.HLP", FAyuda); }
+void TBus::MuestraAyuda() { AyudaEnFichero("ES.HLP", FAyuda); }

@@ -1,6 +1,6 @@
 #include "ElemOrg.h"
 
-#include "AyudaOrg.h"
+#include "UtilidadesSistema.h"
 
 namespace {
 TConfElemento ConfDe(TSuperficie* propietario, const TConfEO& c) {
@@ -44,9 +44,9 @@ bool TElemOrg::DoubleClick(uint32_t, int32_t, int32_t) { return true; }
 
 void TElemOrg::MuestraAyuda() {
   if (FAyuda & 0x80)
-    AbreAyudaOrg("ONLINE.HLP", FAyuda & 0x7F);
+    AyudaEnFichero("ONLINE.HLP", FAyuda & 0x7F);
   else
-    AbreAyudaOrg("EO.HLP", FAyuda);
+    AyudaEnFichero("EO.HLP", FAyuda);
 }
 
 void TEOCON::Execute() {

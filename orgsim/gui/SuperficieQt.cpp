@@ -1,0 +1,205 @@
+#include "SuperficieQt.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolTip>
+
+#include "Avisos.h"
+#include "Entorno.h"
+#include "ImagenesQt.h"
+#include "UtilidadesSistema.h"
+
+QColor ColorQt(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+QFont FuenteQt(TFuente fuente) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(fuente == TFuente::Etiqueta ? 9 : 11);
+  return f;
+}
+
+void ProtegeEvento(const std::function<void()>& accion) {
+  try {
+    accion();
+  } catch (const Exception& e) {
+    Avisos().Error(std::string(e.ClassName()) + ": " + e.Message());
+  } catch (const std::exception& e) {
+    Avisos().Error(e.what());
+  }
+}
+
+namespace {
+// F1 on a highlighted item opens the item's help context.
+class AyudaDeMenu : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+      if (auto* m = qobject_cast<QMenu*>(o); m && m->activeAction()) {
+        const int contexto = m->activeAction()->property("ayuda").toInt();
+        ProtegeEvento([contexto] { AyudaEnLinea(contexto); });
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+uint32_t Teclas(const QMouseEvent* e) {
+  // The key state of the class library: shift 1, alt 2, ctrl 4, left 8, right 16, middle 32, double 64.
+  uint32_t k = 0;
+  if (e->modifiers() & Qt::ShiftModifier) k |= 1;
+  if (e->modifiers() & Qt::AltModifier) k |= 2;
+  if (e->modifiers() & Qt::ControlModifier) k |= 4;
+  if (e->buttons() & Qt::LeftButton) k |= 8;
+  if (e->buttons() & Qt::RightButton) k |= 16;
+  if (e->buttons() & Qt::MiddleButton) k |= 32;
+  if (e->type() == QEvent::MouseButtonDblClick) k |= 64;
+  return k;
+}
+}  // namespace
+
+QMenu* ConstruyeMenu(TMenu& menu, QWidget* padre) {
+  auto* m = new QMenu(padre);
+  m->setObjectName(QString::fromStdString(menu.Name));
+  m->installEventFilter(new AyudaDeMenu(m));
+  for (const TItemMenu& i : menu.Items) {
+    if (i.Caption == "-") {
+      m->addSeparator();
+      continue;
+    }
+    QAction* a = m->addAction(QString::fromStdString(i.Caption));
+    a->setObjectName(QString::fromStdString(i.Name));
+    a->setCheckable(i.Checked);
+    a->setChecked(i.Checked);
+    a->setEnabled(i.Enabled);
+    a->setProperty("ayuda", i.HelpContext);
+    std::function<void()> accion = i.OnClick;
+    QObject::connect(a, &QAction::triggered, m, [accion] {
+      if (accion) ProtegeEvento(accion);
+    });
+  }
+  return m;
+}
+
+void TLienzoQt::Linea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor color) {
+  FPintor.setPen(QPen(ColorQt(color), 0));
+  FPintor.drawLine(x1, y1, x2, y2);
+}
+
+void TLienzoQt::Caja(const TRectangulo& r, TColor marco, TColor fondo) {
+  if (r.Width <= 0 || r.Height <= 0) return;
+  FPintor.fillRect(r.Left, r.Top, r.Width, r.Height, ColorQt(fondo));
+  FPintor.setPen(QPen(ColorQt(marco), 0));
+  FPintor.setBrush(Qt::NoBrush);
+  FPintor.drawRect(r.Left, r.Top, r.Width - 1, r.Height - 1);
+}
+
+void TLienzoQt::Texto(int32_t x, int32_t y, const std::string& texto, TFuente fuente, TColor color) {
+  FPintor.setFont(FuenteQt(fuente));
+  FPintor.setPen(ColorQt(color));
+  FPintor.drawText(QRect(x, y, 4000, 400), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                   QString::fromStdString(texto));
+}
+
+void TLienzoQt::Dibujo(int32_t x, int32_t y, const std::string& nombre, int32_t ancho, int32_t alto) {
+  FPintor.drawPixmap(x, y, DibujoDe(Entorno.FModuloRecursos, nombre, QSize(ancho, alto)));
+}
+
+TSuperficieQt::TSuperficieQt(QWidget* padre) : QWidget(padre), FColorFondo(Entorno.FColorVentana) {
+  setMouseTracking(false);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TSuperficieQt::~TSuperficieQt() = default;
+
+void TSuperficieQt::Repinta(TControlGrafico*) {
+  // Paints are coalesced: a cycle that changes many controls costs one paint.
+  if (FActualizando) return;
+  FActualizando = true;
+  QTimer::singleShot(0, this, [this] {
+    FActualizando = false;
+    updateGeometry();
+    update();
+  });
+}
+
+void TSuperficieQt::MuestraMenu(TMenu& menu, int32_t x, int32_t y) {
+  if (FMenu) FMenu->deleteLater();
+  FMenu = ConstruyeMenu(menu, this);
+  FMenu->setAttribute(Qt::WA_DeleteOnClose);
+  FMenu->popup(QPoint(x, y));
+}
+
+int32_t TSuperficieQt::AnchoTexto(const std::string& texto, TFuente fuente) const {
+  return QFontMetrics(FuenteQt(fuente)).horizontalAdvance(QString::fromStdString(texto));
+}
+
+int32_t TSuperficieQt::AltoTexto(const std::string&, TFuente fuente) const {
+  return QFontMetrics(FuenteQt(fuente)).height();
+}
+
+void TSuperficieQt::SetColorFondo(TColor color) {
+  FColorFondo = color;
+  update();
+}
+
+QSize TSuperficieQt::sizeHint() const {
+  int w = 0, h = 0;
+  for (TControlGrafico* c : Controles()) {
+    if (!c->Visible()) continue;
+    const TRectangulo& r = c->Limites();
+    w = std::max(w, r.Left + r.Width);
+    h = std::max(h, r.Top + r.Height);
+  }
+  return QSize(w + 10, h + 10);
+}
+
+void TSuperficieQt::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.fillRect(e->rect(), ColorQt(FColorFondo));
+  TLienzoQt lienzo(p);
+  const QRect z = e->rect();
+  const TRectangulo zona{z.left(), z.top(), z.width(), z.height()};
+  ProtegeEvento([&] { PintaTodo(lienzo, &zona); });
+}
+
+void TSuperficieQt::Raton(QMouseEvent* e, void (TControlGrafico::*reaccion)(uint32_t, int32_t, int32_t)) {
+  const QPoint p = e->position().toPoint();
+  if (TControlGrafico* c = ControlEn(p.x(), p.y())) {
+    const QPoint g = e->globalPosition().toPoint();
+    const uint32_t k = Teclas(e);
+    ProtegeEvento([&] { (c->*reaccion)(k, g.x(), g.y()); });
+  }
+}
+
+void TSuperficieQt::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) Raton(e, &TControlGrafico::BotonDerecho);
+  else QWidget::mousePressEvent(e);
+}
+
+void TSuperficieQt::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) Raton(e, &TControlGrafico::DobleClickRaton);
+  else QWidget::mouseDoubleClickEvent(e);
+}
+
+bool TSuperficieQt::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* h = static_cast<QHelpEvent*>(e);
+    TControlGrafico* c = ControlEn(h->pos().x(), h->pos().y());
+    std::string texto;
+    if (c && c->FShowHint) ProtegeEvento([&] { texto = c->Hint(); });
+    if (texto.empty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(h->globalPos(), QString::fromStdString(texto), this);
+    }
+    return true;
+  }
+  return QWidget::event(e);
+}
