@@ -61,8 +61,10 @@ QVBoxLayout* Marco(QDialog* d, const char* titulo, QFormLayout* campos, std::ini
   return todo;
 }
 
-void BotonAyuda(QPushButton* b, int contexto) {
+// The dialog's "&Ayuda" button and F1 open its help context.
+void BotonAyuda(QDialog* d, QPushButton* b, int contexto) {
   QObject::connect(b, &QPushButton::clicked, b, [contexto] { ProtegeEvento([contexto] { AyudaEnLinea(contexto); }); });
+  AyudaConF1(d, contexto);
 }
 }  // namespace
 
@@ -81,7 +83,7 @@ TWireDlg::TWireDlg(QWidget* padre) : QDialog(padre) {
   Marco(this, "Descripción de la señal", campos, {m_btSalir, m_btAyuda});
   m_btSalir->setDefault(true);
   connect(m_btSalir, &QPushButton::clicked, this, &QDialog::accept);
-  BotonAyuda(m_btAyuda, 15);
+  BotonAyuda(this, m_btAyuda, 15);
 }
 
 void TWireDlg::Carga(const TDatosWireDlg& d) {
@@ -116,7 +118,7 @@ TBusDlg::TBusDlg(QWidget* padre) : QDialog(padre) {
   Marco(this, "Descripción del bus", campos, {m_btSalir, m_btAyuda});
   m_btSalir->setDefault(true);
   connect(m_btSalir, &QPushButton::clicked, this, &QDialog::accept);
-  BotonAyuda(m_btAyuda, 30);
+  BotonAyuda(this, m_btAyuda, 30);
   connect(m_cbLineas, &QComboBox::currentIndexChanged, this, [this](int i) { MuestraLinea(i); });
 }
 
@@ -171,7 +173,7 @@ TDlgRegistro::TDlgRegistro(QWidget* padre) : QDialog(padre) {
   m_btOK->setDefault(true);
   connect(m_btOK, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_btDetalles, &QPushButton::clicked, this, [this] { done(Detalles); });
-  BotonAyuda(BitBtn1, 14);
+  BotonAyuda(this, BitBtn1, 14);
 }
 
 void TDlgRegistro::Carga(const TDatosRegistroDlg& d) {

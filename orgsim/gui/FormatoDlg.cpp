@@ -88,6 +88,7 @@ TFormatoDlg::TFormatoDlg(QWidget* padre) : QDialog(padre) {
   connect(m_btOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(m_btCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_btAyuda, &QPushButton::clicked, this, [] { ProtegeEvento([] { AyudaEnLinea(9); }); });
+  AyudaConF1(this, 9);
 
   FEstado.SetAgrupaBits(32);
   FEstado.SetPresentacion(tpdEntero);

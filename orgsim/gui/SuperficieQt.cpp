@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
 
@@ -30,6 +31,12 @@ void ProtegeEvento(const std::function<void()>& accion) {
   } catch (const std::exception& e) {
     Avisos().Error(e.what());
   }
+}
+
+void AyudaConF1(QWidget* ventana, int contexto) {
+  auto* atajo = new QShortcut(QKeySequence(Qt::Key_F1), ventana);
+  QObject::connect(atajo, &QShortcut::activated, ventana,
+                   [contexto] { ProtegeEvento([contexto] { AyudaEnLinea(contexto); }); });
 }
 
 namespace {

@@ -20,6 +20,9 @@ QFont FuenteQt(TFuente fuente);
 // the event loop; a failure is shown as a message box.
 void ProtegeEvento(const std::function<void()>& accion);
 
+// F1 in the window opens its help context in the main help file.
+void AyudaConF1(QWidget* ventana, int contexto);
+
 // The context menu of a model menu: captions, checks, enabled states, names
 // and help contexts (F1 on an item opens its context in the main help file).
 QMenu* ConstruyeMenu(TMenu& menu, QWidget* padre);

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <cstdlib>
 
+#include "Ayuda.h"
 #include "Bus.h"
 #include "DialogosInfo.h"
 #include "EOReg.h"
@@ -192,6 +193,10 @@ TEST_F(OrgGui, FormatDialog) {
   EXPECT_TRUE(ascii.m_rbgAgrupabits->isEnabled());
   ascii.m_rbGrupo[1]->click();
   EXPECT_EQ(ascii.prAgrupaBits(), 16);
+  Entorno.FDirAyuda = "/h/";
+  GuionAyuda ayuda;
+  ascii.m_btAyuda->click();
+  EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/h/ONLINE.HLP", 9}}));
   ascii.SetPresenBinario(false);
   EXPECT_FALSE(ascii.m_rbBinario->isEnabled());
 }
@@ -271,9 +276,13 @@ TEST_F(OrgGui, InformationDialogsOpenAndClose) {
     EXPECT_EQ(d.m_feValor->text(), "0x21");
     EXPECT_TRUE(d.m_feValor->isReadOnly());
     EXPECT_TRUE(d.m_feValor->prPresenBinario);
+    d.m_btAyuda->click();
     d.m_btSalir->click();
   });
+  Entorno.FDirAyuda = "/h/";
+  GuionAyuda ayuda;
   w.MuestraInformacion();
+  EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/h/ONLINE.HLP", 15}}));
 
   TConfBus cb;
   cb.Propietario = &s;
