@@ -128,7 +128,7 @@ void TFormatEdit::SetBoton() {
 void TFormatEdit::Muestra() {
   std::string texto;
   try {
-    texto = TextoCampoValor(FPalabra, FBitsDatos);
+    texto = TextoCampoValor(FPalabra, prBitsDatos());
   } catch (const Exception&) {
     texto.clear();  // a value without bits shows nothing
   }

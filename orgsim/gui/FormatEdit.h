@@ -2,6 +2,7 @@
 // A value field with a small format button: shows one value and lets the
 // user change how it is presented.
 #include <QLineEdit>
+#include <optional>
 #include <string>
 
 #include "DialogosOrg.h"
@@ -23,7 +24,8 @@ public:
   void SetAGrupaBits(uint8_t g);
   TPresentacionDato prPresentacion() const { return FPalabra.FPresentacion; }
   void SetPresentacion(TPresentacionDato p);
-  uint8_t prBitsDatos() const { return FBitsDatos; }
+  // Until set, the valid bits follow the word's bits.
+  uint8_t prBitsDatos() const { return FBitsDatos ? *FBitsDatos : FPalabra.FNumBits; }
   void SetBitsDatos(uint8_t n);
   bool prHabilita() const { return isEnabled(); }
   void SetHabilita(bool habilitado);
@@ -47,7 +49,7 @@ private:
   void Muestra();
   void ColocaBoton();
   TWord FPalabra;
-  uint8_t FBitsDatos = 32;
+  std::optional<uint8_t> FBitsDatos;
   QToolButton* FBoton;
   std::string FGlifo = "FE_HEXADECIMAL";
   TCambioFormato FCambio;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
+#include <cstdio>
 #include <QToolTip>
 
 #include "Avisos.h"
@@ -172,7 +173,12 @@ void TSuperficieQt::paintEvent(QPaintEvent* e) {
   TLienzoQt lienzo(p);
   const QRect z = e->rect();
   const TRectangulo zona{z.left(), z.top(), z.width(), z.height()};
-  ProtegeEvento([&] { PintaTodo(lienzo, &zona); });
+  // A message box from inside a paint would paint again: a failure is only logged.
+  try {
+    PintaTodo(lienzo, &zona);
+  } catch (const std::exception& x) {
+    std::fprintf(stderr, "%s\n", x.what());
+  }
 }
 
 void TSuperficieQt::Raton(QMouseEvent* e, void (TControlGrafico::*reaccion)(uint32_t, int32_t, int32_t)) {

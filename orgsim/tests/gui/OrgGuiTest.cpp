@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -154,7 +156,9 @@ TEST_F(OrgGui, SurfacePaintsAndRoutesTheMouse) {
   QApplication::sendEvent(&s, &derecho);
   ASSERT_NE(s.MenuAbierto(), nullptr);
   EXPECT_TRUE(s.MenuAbierto()->objectName().startsWith("WirePopUp"));
-  EXPECT_EQ(s.ControlEn(100, 85)->Hint(), "0x0000001F");
+  QHelpEvent pista(QEvent::ToolTip, QPoint(100, 85), s.mapToGlobal(QPoint(100, 85)));
+  QApplication::sendEvent(&s, &pista);
+  EXPECT_EQ(QToolTip::text(), "0x0000001F");
   s.MenuAbierto()->close();
   QMouseEvent otro(QEvent::MouseButtonPress, QPointF(30, 70), QPointF(30, 70), Qt::RightButton,
                    Qt::RightButton, Qt::NoModifier);
@@ -225,6 +229,11 @@ TEST_F(OrgGui, FormatComponentRunsTheDialog) {
 TEST_F(OrgGui, FormatEditField) {
   TFormatEdit f;
   EXPECT_EQ(f.geometry(), QRect(112, 56, 121, 21));
+  f.SetBits(12);
+  f.SetPresentacion(tpdHexa);
+  f.SetRaw(0x5A);
+  EXPECT_EQ(f.text(), "0x05A");  // valid bits follow the width until set
+  f.SetBits(32);
   EXPECT_EQ(f.Boton()->geometry(), QRect(121 - 34, 0, 30, 17));
   EXPECT_TRUE(f.font().italic());
   EXPECT_EQ(f.prTitulo, "Cambio de formato");
