@@ -1,0 +1,76 @@
+#include "FichDLXMontador.h"
+
+#include <fstream>
+
+#include "Excepciones.h"
+#include "MemBlock.h"
+#include "TablaSimbolos.h"
+
+void TFichDLXMontador::EscribeFuentes(TEscritorBinario& flujo, const std::vector<std::string>& fuentes) {
+  flujo.EscribeU32(static_cast<uint32_t>(fuentes.size()));
+  for (const auto& f : fuentes) flujo.EscribeCadenaLarga(f);
+}
+
+void TFichDLXMontador::EscribeSimbolos(TEscritorBinario& flujo, const TTablaSimbolos& simbolos) {
+  flujo.EscribeBytes(MagiaKES, 4);
+  size_t cuenta = flujo.Bytes().size();
+  flujo.EscribeU32(0);
+  uint32_t n = 0;
+  for (const auto& cubeta : simbolos.FCubetas)
+    for (const THashElement* e : cubeta) {
+      // A fresh record each time: string tails and padding are zeros.
+      uint8_t registro[TRegistroSimbolo::kTamano] = {};
+      TRegistroSimbolo::Escribe(static_cast<const TSimbolo&>(*e), registro);
+      flujo.EscribeBytes(registro, sizeof registro);
+      ++n;
+    }
+  // The count is what was written, whatever the table's counter says.
+  EscribeU32En(flujo.Bytes().data() + cuenta, n);
+}
+
+void TFichDLXMontador::EscribeMemoria(TEscritorBinario& flujo, const TMemBlock& imagen) {
+  flujo.EscribeBytes(MagiaKES, 4);
+  flujo.EscribeU32(static_cast<uint32_t>(imagen.FBloques.size()));
+  for (const auto& b : imagen.FBloques) {
+    TDescriptorBloque d;
+    d.FInicio = b->FInicio;
+    d.FFin = b->FFin;
+    d.FTipo = b->FTipo;
+    d.Escribe(flujo);
+    bool escrito;
+    if (b->FVector) {
+      escrito = b->FVector->EscribeEnFichero(flujo);
+    } else if (b->FTipo == TipoBloque::Codigo) {
+      escrito = TVectorMemoriaEnteros(b->FInicio, b->FFin).EscribeEnFichero(flujo);
+    } else {
+      escrito = TVectorBytes(b->FInicio, b->FFin).EscribeEnFichero(flujo);
+    }
+    if (!escrito) throw EFalloInterno("Error critico al escribir el bloque de memoria");
+  }
+}
+
+std::vector<uint8_t> TFichDLXMontador::Bytes(int32_t entrada, uint8_t subdlx, uint8_t pila,
+                                             const std::vector<std::string>& fuentes,
+                                             const TTablaSimbolos& simbolos, const TMemBlock& imagen) {
+  TEscritorBinario flujo;
+  TCabeceraDLX cabecera;
+  cabecera.FEntrada = static_cast<uint32_t>(entrada);
+  cabecera.FSubDLX = subdlx;
+  cabecera.FPila = pila;
+  cabecera.Escribe(flujo);
+  EscribeFuentes(flujo, fuentes);
+  EscribeSimbolos(flujo, simbolos);
+  EscribeMemoria(flujo, imagen);
+  flujo.EscribeBytes(MagiaKES, 4);
+  return std::move(flujo.Bytes());
+}
+
+void TFichDLXMontador::Escribe(const std::string& nombre, int32_t entrada, uint8_t subdlx, uint8_t pila,
+                               const std::vector<std::string>& fuentes, const TTablaSimbolos& simbolos,
+                               const TMemBlock& imagen) {
+  std::vector<uint8_t> bytes = Bytes(entrada, subdlx, pila, fuentes, simbolos, imagen);
+  std::ofstream f(nombre, std::ios::binary | std::ios::trunc);
+  if (f) f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (f) f.close();
+  if (!f) throw EInOutError("No se puede crear el fichero " + nombre);
+}
