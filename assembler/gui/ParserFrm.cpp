@@ -1,0 +1,223 @@
+#include "ParserFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "AcercaDeDlg.h"
+#include "Avisos.h"
+#include "ErroresDLX.h"
+#include "FichIni.h"
+#include "FlujoBinario.h"
+#include "LineaOrdenesMontador.h"
+#include "Selectores.h"
+#include "Utilidades.h"
+
+namespace {
+
+std::string SinDirectorio(const std::string& fichero) {
+  size_t p = fichero.find_last_of('/');
+  return p == std::string::npos ? fichero : fichero.substr(p + 1);
+}
+
+// The file's text: UTF-8 when it is valid UTF-8, else its bytes as Latin-1.
+bool LeeTexto(const std::string& fichero, QString& texto) {
+  std::error_code e;
+  if (std::filesystem::is_directory(fichero, e)) return false;
+  std::ifstream f(fichero, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream bytes;
+  bytes << f.rdbuf();
+  if (f.bad()) return false;
+  std::string b = bytes.str();
+  QString utf8 = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
+  texto = utf8.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size()))
+                                                     : utf8;
+  return true;
+}
+
+class CursorEspera {
+public:
+  CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+};
+
+// Moves the file, replacing the target; across file systems, a copy and a
+// deletion. False when the file could not be moved.
+bool MueveFichero(const std::string& origen, const std::string& destino) {
+  std::error_code e;
+  std::filesystem::rename(origen, destino, e);
+  if (!e) return true;
+  if (e != std::errc::cross_device_link) return false;
+  if (!std::filesystem::copy_file(origen, destino, std::filesystem::copy_options::overwrite_existing, e) || e)
+    return false;
+  std::filesystem::remove(origen, e);
+  return true;
+}
+
+}  // namespace
+
+TParserFrm::TParserFrm(QWidget* padre) : QMainWindow(padre) {
+  setWindowTitle("Montador DLX");
+  resize(483, 375);
+  if (QScreen* pantalla = QApplication::primaryScreen())
+    move(pantalla->availableGeometry().center() - rect().center());
+  m_pgFicheros = new QTabWidget(this);
+  m_pgFicheros->setObjectName("m_pgFicheros");
+  setCentralWidget(m_pgFicheros);
+
+  QMenu* archivo = menuBar()->addMenu("&Archivo");
+  m_itAbrir = archivo->addAction("&Abrir", this, &TParserFrm::Abrir);
+  m_itGuardar = archivo->addAction("Guardar como...", this, &TParserFrm::GuardarComo);
+  archivo->addSeparator();
+  m_itMontar = archivo->addAction("&Montar", this, &TParserFrm::Montar);
+  archivo->addSeparator();
+  m_itSalir = archivo->addAction("&Salir", this, &QWidget::close);
+  QMenu* ayuda = menuBar()->addMenu("&Ayuda");
+  m_itAcercade = ayuda->addAction("Acerca de...", this, &TParserFrm::AcercaDe);
+
+  AnadeFichero(m_pgFicheros, {});
+  Habilita(true, false, false);
+}
+
+void TParserFrm::Habilita(bool abrir, bool guardar, bool montar) {
+  m_itAbrir->setEnabled(abrir);
+  m_itGuardar->setEnabled(guardar);
+  m_itMontar->setEnabled(montar);
+  m_itSalir->setEnabled(true);
+  m_itAcercade->setEnabled(true);
+}
+
+void TParserFrm::WMInicioInteractivo() {
+  TFichIni ini("KESU.ini");
+  ini.LeeConfiguracion();
+  FTamMemoria = ini.TamMemoria() * 1024;
+  FTamPila = ini.TamPila() * 1024;
+  FDirTemporal = ini.DirTemporal();
+  ini.LiberaSinGuardar();
+}
+
+int TParserFrm::WMMontajePorLotes(const std::vector<std::string>& argumentos) {
+  LineaOrdenesMontador linea;
+  if (!linea.Analiza(argumentos)) return CodigoSalida::LineaIncorrecta;
+  CursorEspera espera;
+  return EjecutaParser(*this, linea.FDirTemporal, linea.FFuentes, linea.FSalida, linea.FTamMemoria,
+                       linea.FTamPila)
+             ? CodigoSalida::Correcto
+             : CodigoSalida::ErroresMontaje;
+}
+
+void TParserFrm::AnadeFichero(QTabWidget* paginas, const std::string& fichero) {
+  auto* memo = new QPlainTextEdit(paginas);
+  memo->setReadOnly(true);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont letra = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  letra.setPixelSize(11);
+  memo->setFont(letra);
+  QPalette paleta = memo->palette();
+  paleta.setColor(QPalette::Base, Qt::white);
+  paleta.setColor(QPalette::Text, paleta.color(QPalette::WindowText));
+  memo->setPalette(paleta);
+  QString titulo = "vacio";
+  if (fichero.empty()) {
+    memo->setPlainText("No hay ficheros cargados");
+  } else {
+    titulo = QString::fromStdString(SinDirectorio(fichero));
+    QString texto;
+    memo->setPlainText(LeeTexto(fichero, texto) ? texto : QString("Fichero demasiado grande"));
+  }
+  paginas->addTab(memo, titulo);
+}
+
+void TParserFrm::BorraFicheros(QTabWidget* paginas) {
+  while (paginas->count() > 0) {
+    QWidget* w = paginas->widget(0);
+    paginas->removeTab(0);
+    delete w;
+  }
+}
+
+void TParserFrm::Abrir() {
+  std::vector<std::string> elegidos =
+      Selectores().AbreFicheros("Abrir", {}, "Fuentes DLX (*.s);;Todos los ficheros (*)");
+  if (elegidos.empty()) return;
+  BorraFicheros(m_pgFicheros);
+  FFuentes = elegidos;
+  FMontado = false;
+  FInformesMostrados = false;
+  FPrimerInforme = -1;
+  FSalida = QuitaExtension(FFuentes.front()) + ".kes";
+  for (const auto& f : FFuentes) AnadeFichero(m_pgFicheros, f);
+  Habilita(true, false, true);
+}
+
+void TParserFrm::CargaInformes(const std::string& directorio) {
+  if (FInformesMostrados) {
+    for (int k = 0; k < 2 && FPrimerInforme < m_pgFicheros->count(); ++k) {
+      QWidget* w = m_pgFicheros->widget(FPrimerInforme);
+      m_pgFicheros->removeTab(FPrimerInforme);
+      delete w;
+    }
+  }
+  std::string base = directorio;
+  if (!base.empty() && base.back() != '/') base += '/';
+  FPrimerInforme = m_pgFicheros->count();
+  AnadeFichero(m_pgFicheros, base + "simbolos.txt");
+  AnadeFichero(m_pgFicheros, base + "memoria.txt");
+  FInformesMostrados = true;
+}
+
+void TParserFrm::Montar() {
+  if (FFuentes.empty()) {
+    Avisos().Informacion("No se han especificado ficheros de entrada.");
+    return;
+  }
+  bool bien;
+  std::string dirUsado;
+  {
+    CursorEspera espera;
+    bien = EjecutaParser(*this, FDirTemporal, FFuentes, FSalida, FTamMemoria, FTamPila, &dirUsado);
+  }
+  if (bien) {
+    FMontado = true;
+    // Reloaded every time: the reports change with each assembly.
+    CargaInformes(dirUsado);
+    Avisos().Informacion("Generado fichero " + FSalida);
+    Habilita(true, true, true);
+  } else {
+    Avisos().Error("Se han producido errores de montado");
+    FMontado = false;
+  }
+}
+
+void TParserFrm::GuardarComo() {
+  if (!FMontado) return;
+  std::string destino =
+      Selectores().GuardaFichero("Guardar como", FSalida, "Archivos de KESU (*.kes);;Todos los archivos (*)");
+  if (destino.empty()) return;
+  if (!MueveFichero(FSalida, destino)) Avisos().Error("No se ha podido mover " + FSalida + " a " + destino);
+}
+
+void TParserFrm::AcercaDe() {
+  TAcercaDeDlg dlg(this);
+  dlg.exec();
+}
+
+void TParserFrm::MuestraIncidencias(const std::vector<TLineaIncidencia>& lineas) {
+  if (FVisor) {
+    FVisor->MuestraIncidencias(lineas);
+    return;
+  }
+  TErroresDLX ventana(this);
+  ventana.Llena(lineas);
+  ventana.exec();
+}

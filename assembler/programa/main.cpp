@@ -1,0 +1,39 @@
+// Montador: without arguments its window; with any argument a batch step
+// whose exit code the simulator reads.
+#include <QApplication>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "AvisosQt.h"
+#include "LineaOrdenesMontador.h"
+#include "ParserDLX.h"
+#include "ParserFrm.h"
+#include "Terminacion.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> argumentos(argv + 1, argv + argc);
+  const bool lotes = !argumentos.empty();
+  if (lotes) {
+    // A batch step that ends abnormally never reports success.
+    InstalaTerminacion([](int codigo) { std::_Exit(codigo == 0 ? 254 : codigo); });
+    std::set_terminate([] { std::_Exit(254); });
+  }
+  try {
+    if (lotes && !HayPantalla()) {
+      VisorIncidenciasConsola consola;
+      return MontajePorLotes(argumentos, consola);
+    }
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationDisplayName("Montador DLX");
+    InstalaPlataformaQt();
+    TParserFrm principal;
+    if (lotes) return principal.WMMontajePorLotes(argumentos);
+    principal.show();
+    principal.WMInicioInteractivo();
+    return aplicacion.exec();
+  } catch (...) {
+    return lotes ? CodigoSalida::ErroresMontaje : EXIT_FAILURE;
+  }
+}
