@@ -74,8 +74,7 @@ int TParserDLX::SegundaPasada(int32_t tamMemoria, const std::string& fuente) {
 }
 
 bool TParserDLX::DosPasadas(int32_t tamMemoria, const std::vector<std::string>& fuentes) {
-  FTamMemoria = tamMemoria;
-  FImagen.FTamMemoria = tamMemoria;
+  FijaTamMemoria(tamMemoria);
   PredefineSimbolos();
   for (size_t i = 0; i < fuentes.size(); ++i) {
     SeleccionaFuente(static_cast<int32_t>(i), fuentes[i]);
@@ -98,7 +97,6 @@ bool TParserDLX::DosPasadas(int32_t tamMemoria, const std::vector<std::string>& 
 bool TParserDLX::Monta(int32_t tamMemoria, int32_t tamPila, const std::string& salida,
                        const std::vector<std::string>& fuentes) {
   PruebaFicheroTemporal(FDirTemporal);
-  FTamMemoria = tamMemoria;
   FTamPila = tamPila;
   if (DosPasadas(tamMemoria, fuentes)) {
     TFichDLXMontador::Escribe(salida, FDireccionEntrada, FSubDLX, FDireccionDada[TipoBloque::Pila], fuentes,
