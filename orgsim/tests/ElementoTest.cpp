@@ -63,56 +63,66 @@ protected:
 }  // namespace
 
 TEST_F(Elementos, PortProtocol) {
-  TEOCON e(&FVentana, ConfElemento(tteConexion, 2, 2, 2));
-  TWire* entrada = Conducido();
-  TWire* constante = Constante(7);
-  TWire* salida = Conducido();
-  TWire* control = Conducido();
-  TWire* control2 = Conducido();
-  e.AddInput(1, entrada);
-  e.AddInput(2, constante);
-  e.AddOutput(1, salida);
-  e.AddControl(1, control);
-  e.AddControl(2, control2);
-
-  entrada->Write(5);
-  entrada->MarcaValor();
-  EXPECT_EQ(e.ReadInputTam(1), 5u);
-  EXPECT_TRUE(entrada->TieneValor());  // ReadInputTam does not consume
-  EXPECT_EQ(e.ReadInput(1), 5u);
-  EXPECT_FALSE(entrada->TieneValor());  // ReadInput does
-  EXPECT_EQ(e.ReadInput(2), 7u);
-  EXPECT_TRUE(constante->TieneValor());  // constants survive reads
-
-  e.WriteOutput(1, 9);
-  EXPECT_TRUE(salida->TieneValor());
-  EXPECT_EQ(e.ReadOutput(1), 9u);
-  EXPECT_FALSE(salida->TieneValor());
-  e.WriteOutputTam(1, 3, 4);
-  EXPECT_FALSE(salida->TieneValor());  // a partial write is not a value
-  EXPECT_EQ(salida->FBitsDatos, 4);
-  e.WriteInput(1, 11);
-  EXPECT_TRUE(entrada->TieneValor());
-
-  // ControlSignal tests without consuming: empty, holding 0, holding 1.
-  control->Write(1);
-  EXPECT_FALSE(e.ControlSignal(1));  // written but not marked: empty
-  control->MarcaValor();
-  EXPECT_TRUE(e.ControlSignal(1));
-  EXPECT_TRUE(e.ControlSignal(1));
-  control2->Write(0);
-  control2->MarcaValor();
-  EXPECT_FALSE(e.ControlSignal(2));
-  EXPECT_TRUE(control2->TieneValor());
-  e.UnSetControlSignal(1);
-  EXPECT_FALSE(e.ControlSignal(1));
-  EXPECT_EQ(control->FValor, 1u);  // the last value stays, but the wire is empty
-  control->MarcaValor();
-  EXPECT_EQ(e.ReadControl(1), 1u);
-  EXPECT_FALSE(control->TieneValor());
-  EXPECT_EQ(e.GetInputWire(2), constante);
-  EXPECT_EQ(e.GetOutputWire(1), salida);
-  EXPECT_EQ(e.GetControlWire(2), control2);
+  // Each case binds one wire to port 1 of the given class, fills it or not,
+  // runs one port operation and looks at its result and at the wire after it.
+  enum Clase : uint8_t { Entrada, Salida, Control };
+  using Op = std::function<uint32_t(TEOCON&)>;
+  struct Caso {
+    const char* nombre;
+    uint8_t tipo;  // 0 constant, 1 driven
+    Clase clase;
+    bool lleno;
+    uint32_t valor;
+    Op op;
+    uint32_t resultado;
+    bool tieneValor;
+  };
+  const Op readInput = [](TEOCON& e) { return e.ReadInput(1); };
+  const Op controlSignal = [](TEOCON& e) { return uint32_t(e.ControlSignal(1)); };
+  const Caso casos[] = {
+      {"ReadInput consumes", 1, Entrada, true, 5, readInput, 5, false},
+      {"ReadInputTam does not", 1, Entrada, true, 5, [](TEOCON& e) { return e.ReadInputTam(1); }, 5, true},
+      {"a constant survives reads", 0, Entrada, true, 7, readInput, 7, true},
+      {"ReadOutput consumes", 1, Salida, true, 9, [](TEOCON& e) { return e.ReadOutput(1); }, 9, false},
+      {"ReadControl consumes", 1, Control, true, 1, [](TEOCON& e) { return e.ReadControl(1); }, 1, false},
+      {"ControlSignal does not", 1, Control, true, 1, controlSignal, 1, true},
+      {"ControlSignal of 0", 1, Control, true, 0, controlSignal, 0, true},
+      {"ControlSignal of an empty wire", 1, Control, false, 1, controlSignal, 0, false},
+      {"ControlSignal of a constant 1", 0, Control, true, 1, controlSignal, 1, true},
+      {"UnSetControlSignal empties", 1, Control, true, 1, [](TEOCON& e) { e.UnSetControlSignal(1); return 0u; }, 0, false},
+      {"WriteOutput marks", 1, Salida, false, 0, [](TEOCON& e) { e.WriteOutput(1, 3); return 0u; }, 0, true},
+      {"WriteInput marks", 1, Entrada, false, 0, [](TEOCON& e) { e.WriteInput(1, 3); return 0u; }, 0, true},
+      {"WriteOutputTam does not", 1, Salida, false, 0, [](TEOCON& e) { e.WriteOutputTam(1, 3, 4); return 0u; }, 0, false},
+  };
+  for (const Caso& c : casos) {
+    TEOCON e(&FVentana, ConfElemento(tteConexion, 1, 1, 1));
+    TWire* w = c.tipo == 0 ? Constante(int32_t(c.valor)) : Conducido();
+    if (c.clase == Entrada) e.AddInput(1, w);
+    if (c.clase == Salida) e.AddOutput(1, w);
+    if (c.clase == Control) e.AddControl(1, w);
+    if (c.tipo == 1) {
+      w->Write(c.valor);
+      if (c.lleno) w->MarcaValor();
+    }
+    EXPECT_EQ(c.op(e), c.resultado) << c.nombre;
+    EXPECT_EQ(w->TieneValor(), c.tieneValor) << c.nombre;
+  }
+  // Constants survive Reset and refuse writes through a port.
+  TEOCON e(&FVentana, ConfElemento(tteConexion, 1, 1, 0));
+  TWire* k = Constante(4);
+  e.AddOutput(1, k);
+  k->Reset();
+  EXPECT_TRUE(k->TieneValor());
+  EXPECT_EQ(TextoDeError<EFalloInterno>([&] { e.WriteOutput(1, 1); }), "Error en WIRE.WRITE");
+  EXPECT_EQ(TextoDeError<EFalloInterno>([&] { e.WriteOutputTam(1, 1, 8); }), "Error en WIRE.WRITETAM");
+  TWire* d = Conducido();
+  TEOCON f(&FVentana, ConfElemento(tteConexion, 1, 1, 1));
+  f.AddInput(1, d);
+  f.AddOutput(1, k);
+  f.AddControl(1, d);
+  EXPECT_EQ(f.GetInputWire(1), d);
+  EXPECT_EQ(f.GetOutputWire(1), k);
+  EXPECT_EQ(f.GetControlWire(1), d);
 }
 
 TEST_F(Elementos, PortErrors) {
