@@ -1,0 +1,60 @@
+// Cycles per second of the default processor (SubDLX, long cycle, hardwired
+// control unit) in a complete run: cycle after cycle, no view refresh.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "../common/tests/ConstructorKES.h"
+#include "Entorno.h"
+#include "SimuSubDLX.h"
+#include "VentanasSinPantalla.h"
+
+namespace {
+
+uint32_t TipoI(uint32_t op, uint32_t rs1, uint32_t rs2, int32_t inm) {
+  return op << 26 | rs1 << 21 | rs2 << 16 | (uint32_t(inm) & 0xFFFFu);
+}
+uint32_t TipoR(uint32_t funcion, uint32_t rd, uint32_t rs1, uint32_t rs2) {
+  return rs1 << 21 | rs2 << 16 | rd << 11 | funcion;
+}
+
+void BM_CicloSubDLX(benchmark::State& state) {
+  ReiniciaEntorno();
+  FicheroTemporal programa;
+  Entorno.FDirDatos = programa.carpeta.string() + "/";
+  Entorno.FFicCLCab = "FicCLCab";
+  Entorno.FCicloLargo = 1;
+  Entorno.FCableada = 1;
+  // A loop that loads, adds, stores and counts down from 2^31 - 1: one of
+  // each instruction class but TRAP, 12 cycles a turn.
+  ConstructorKES k;
+  k.subdlx = 1;
+  k.Codigo(0, {
+                  TipoI(35, 0, 1, 0x2000),  // LW r1, count
+                  TipoI(35, 0, 5, 0x2004),  // LW r5, 1
+                  TipoI(35, 0, 4, 0x2008),  // loop: LW r4, value
+                  TipoR(0x20, 2, 2, 4),     // ADD r2, r2, r4
+                  TipoI(43, 0, 2, 0x200C),  // SW sum, r2
+                  TipoR(0x22, 1, 1, 5),     // SUB r1, r1, r5
+                  TipoI(5, 1, 0, -4),       // BNEZ r1, loop
+                  17u << 26,                // TRAP
+              })
+      .Datos(0x2000, {0x7F, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 0});
+  k.Guarda(programa.ruta);
+
+  TPropietarioSinPantalla propietario;
+  TSimuSubDLX sim(propietario, nullptr);
+  sim.Reiniciar();
+  sim.CargarPrograma(programa.ruta);
+  int64_t ciclos = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 10000; ++i) sim.EjecutarCiclo();
+    ciclos += 10000;
+    if (Entorno.FMotivoParada != 0) state.SkipWithError("the loop stopped");
+  }
+  state.counters["ciclos/s"] = benchmark::Counter(double(ciclos), benchmark::Counter::kIsRate);
+  state.counters["instrucciones"] = double(sim.Instrucciones());
+}
+BENCHMARK(BM_CicloSubDLX)->Unit(benchmark::kMillisecond);
+
+}  // namespace

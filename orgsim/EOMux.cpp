@@ -1,0 +1,22 @@
+#include "EOMux.h"
+
+#include <string>
+
+#include "Excepciones.h"
+
+void TEOMux::Execute() {
+  TWire* control = GetControlWire(1);
+  if (!Listo(control)) return;
+  uint32_t seleccion;
+  control->Read(seleccion);
+  const uint8_t canal = uint8_t(seleccion + 1);
+  if (canal == 0 || canal > FNumEntradas)
+    throw EFalloInterno("Error en multiplexor (" + FNombre + ")" + " accediendo al canal (" +
+                        std::to_string(canal) + ")");
+  if (!Listo(GetInputWire(canal))) return;
+  const uint32_t valor = ReadInput(canal);
+  for (uint8_t i = 1; i <= FNumEntradas; ++i) GetInputWire(i)->Vacia();
+  UnSetControlSignal(1);
+  WriteOutput(1, valor);
+  FEjecutado = true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The organisation-level simulator: builds the SubDLX datapath of the selected
+// configuration (FCicloLargo and FCableada of Entorno) from its organisation
+// files, draws it in the organisation window and runs one clock cycle per
+// EjecutarCiclo by a settling evaluation of all its elements.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Animacion.h"
+#include "Simulador.h"
+#include "VentanaOrganizacion.h"
+
+class TElemOrg;
+class TEOALU;
+class TEOBR;
+class TEOMD;
+class TEOMI;
+class TEOReg;
+class TEORegIR;
+class TEOUC;
+
+class TSimuSubDLX : public TSimulador {
+public:
+  // ventana: the organisation window; none gives one that shows nothing.
+  // Missing organisation files of the configuration are written anew. A
+  // datapath without one of PC, IR, ALU, memories, register bank and control
+  // unit raises EFalloEO "Faltan Elementos en los ficheros de configuracion".
+  TSimuSubDLX(IPropietarioSimulador& propietario, const std::vector<std::string>* fuentes,
+              std::unique_ptr<IVentanaOrganizacion> ventana = nullptr);
+  ~TSimuSubDLX() override;
+
+  void ActualizarVentanas() override;
+  void ColorearCables() override;
+  void ActualizarEstado() override;
+  void CargarPrograma(const std::string& fichero) override;
+  void ActualizarVista() override;
+  // One clock cycle. A fault of the user's program shows "NO SE PUEDE
+  // CONTINUAR LA EJECUCION : " + its message and sets stop reason 3; an
+  // organisation that cannot settle raises EFalloEO.
+  void EjecutarCiclo() override;
+  void MostrarEstadisticas(const std::string& programa, int32_t instrucciones, int32_t ciclos,
+                           int32_t milisegundos) override;
+  void CambiarColorVentana(TColor color) override;
+
+  // The control unit drawn opened or closed, as FUCAbierta says.
+  void MuestraUC();
+
+  // "Organizacion SUBDLX " + the control unit + the datapath of Entorno's choice.
+  static std::string Caption();
+
+  IVentanaOrganizacion& VentanaOrganizacion() const { return *FVentanaOrganizacion; }
+  const TAnimacion& Animacion() const { return *FAnimacion; }
+  TEOReg* PC() const { return FPC; }
+  TEORegIR* IR() const { return FIR; }
+  TEOALU* ALU() const { return FALU; }
+  TEOMI* MI() const { return FMI; }
+  TEOMD* MD() const { return FMD; }
+  TEOBR* BR() const { return FBR; }
+  TEOUC* UC() const { return FUC; }
+
+private:
+  void CreaElementos();
+  void CreaCables();
+  void CreaSegmentos();
+  void Estabiliza();
+
+  std::unique_ptr<IVentanaOrganizacion> FVentanaOrganizacion;
+  std::unique_ptr<TAnimacion> FAnimacion;
+  // The elements again, as organisation elements, in evaluation order; those
+  // that latch at the clock edge; the driven wires.
+  std::vector<TElemOrg*> FOrden;
+  std::vector<TElemOrg*> FFlanco;
+  std::vector<TWire*> FConducidos;
+  TEOReg* FPC = nullptr;
+  TEORegIR* FIR = nullptr;
+  TEOALU* FALU = nullptr;
+  TEOMI* FMI = nullptr;
+  TEOMD* FMD = nullptr;
+  TEOBR* FBR = nullptr;
+  TEOUC* FUC = nullptr;
+};

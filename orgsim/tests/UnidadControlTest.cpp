@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Configuraciones.h"
+#include "DatosCicloLargo.h"
+#include "Dobles.h"
+#include "EOFSCLargo.h"
+#include "EOFTCLargo.h"
+#include "EOMux.h"
+#include "EOUC.h"
+#include "Excepciones.h"
+#include "Fichero.h"
+#include "FuncionesCLargo.h"
+#include "MontajeElemento.h"
+#include "TablaConf.h"
+
+namespace {
+
+TEST(Multiplexor, PasaLaEntradaElegida) {
+  auto m = Montaje::De<TEOMux>(ConfPrueba(tteMux, 2, 1, 1, "MUXA"));
+  m.VaciaTodo();
+  Montaje::Pon(m.Control(1), 1);
+  Montaje::Pon(m.Entrada(1), 10);
+  Montaje::Pon(m.Entrada(2), 20);
+  m.FElemento->Execute();
+  EXPECT_TRUE(m.FElemento->FEjecutado);
+  EXPECT_EQ(m.Salida(1)->FValor, 20u);
+  EXPECT_TRUE(m.Salida(1)->TieneValor());
+  for (TWire* w : {m.Entrada(1), m.Entrada(2), m.Control(1)}) EXPECT_FALSE(w->TieneValor());
+
+  m.VaciaTodo();
+  Montaje::Pon(m.Control(1), 2);
+  Montaje::Pon(m.Entrada(1), 10);
+  EXPECT_EQ(TextoDeError<EFalloInterno>([&] { m.FElemento->Execute(); }),
+            "Error en multiplexor (MUXA) accediendo al canal (3)");
+  // The channel is an 8-bit port number: 255 + 1 is channel 0.
+  m.VaciaTodo();
+  Montaje::Pon(m.Control(1), 255);
+  EXPECT_EQ(TextoDeError<EFalloInterno>([&] { m.FElemento->Execute(); }),
+            "Error en multiplexor (MUXA) accediendo al canal (0)");
+}
+
+TEST(Multiplexor, SoloEsperaLaEntradaElegida) {
+  auto m = Montaje::De<TEOMux>(ConfPrueba(tteMux, 2, 1, 1));
+  m.VaciaTodo();
+  Entorno.FNoListo = 0;
+  m.FElemento->Execute();  // no control yet
+  EXPECT_EQ(Entorno.FNoListo, 1);
+  Entorno.FNoListo = 0;
+  Montaje::Pon(m.Control(1), 0);
+  Montaje::Pon(m.Entrada(2), 7);
+  m.FElemento->Execute();
+  EXPECT_EQ(Entorno.FNoListo, 1);
+  EXPECT_FALSE(m.FElemento->FEjecutado);
+  EXPECT_TRUE(m.Control(1)->TieneValor());
+  EXPECT_TRUE(m.Entrada(2)->TieneValor());
+  Montaje::Pon(m.Entrada(1), 3);
+  m.FElemento->Execute();
+  EXPECT_EQ(m.Salida(1)->FValor, 3u);
+  for (TWire* w : {m.Entrada(1), m.Entrada(2), m.Control(1)}) EXPECT_FALSE(w->TieneValor());
+  Entorno.FNoListo = 0;
+}
+
+// The control unit of the built-in long-cycle hardwired configuration, with a
+// driven wire on each of its ports.
+class UnidadControl : public DatosCicloLargo {
+protected:
+  void SetUp() override {
+    DatosCicloLargo::SetUp();
+    CreaConfiguracionCLCab();
+  }
+  static TConfEO ConfUC() {
+    TTablaConfEO rd(RutaConfiguracion() + ".rd");
+    for (int i = 1; i <= rd.Count(); ++i)
+      if (rd.Get(i).Tipo == tteUC) return rd.Get(i);
+    ADD_FAILURE() << "no control unit in the datapath";
+    return {};
+  }
+  Montaje Unidad() { return Montaje::De<TEOUC>(ConfUC()); }
+  // One cycle of the unit alone: clock edge, then its evaluation.
+  static uint16_t Ciclo(Montaje& m, uint32_t codop, uint32_t cero) {
+    m.FElemento->ClockEdge();
+    m.VaciaTodo();
+    Montaje::Pon(m.Entrada(1), codop);
+    Montaje::Pon(m.Entrada(2), cero);
+    m.FElemento->ClearEjecutado();
+    m.FElemento->Execute();
+    uint16_t lineas = 0;
+    for (int k = 1; k <= 12; ++k) {
+      EXPECT_TRUE(m.Salida(k)->TieneValor()) << "line " << k;
+      EXPECT_LE(m.Salida(k)->FValor, 1u);
+      if (m.Salida(k)->FValor) lineas |= uint16_t(1u << (k - 1));
+    }
+    return lineas;
+  }
+};
+
+TEST_F(UnidadControl, OrganizacionInterior) {
+  auto m = Unidad();
+  auto& uc = m.Como<TEOUC>();
+  ASSERT_EQ(uc.Elementos().size(), 19u);
+  ASSERT_EQ(uc.Cables().size(), 21u);
+  EXPECT_NE(dynamic_cast<TEOFTCLargo*>(uc.Elementos()[5].get()), nullptr);
+  EXPECT_NE(dynamic_cast<TEOFSCLargo*>(uc.Elementos()[6].get()), nullptr);
+  // RE's write enable is a constant 1; its one segment is drawn.
+  EXPECT_EQ(uc.Cables()[0]->FTipo, 0);
+  EXPECT_TRUE(uc.Cables()[0]->TieneValor());
+  EXPECT_EQ(uc.Cables()[0]->FColor, 0x808080);
+}
+
+TEST_F(UnidadControl, EstadosDeUnaCargaYUnaSumaYFin) {
+  auto m = Unidad();
+  m.FElemento->Reset();
+  // LW: fetch, address, memory access.
+  EXPECT_EQ(Ciclo(m, 35, 0), LineaMIrd | LineaIRwr);
+  EXPECT_EQ(Entorno.FMicroDireccion, 0);
+  EXPECT_EQ(Ciclo(m, 35, 0), LineaALUMUX | LineaDMARwr);
+  EXPECT_EQ(Entorno.FInstruccionCompletada, 0);
+  EXPECT_EQ(Ciclo(m, 35, 0), LineaMDrd | LineaBRMUX | LineaBRwr | LineaDIRMUX | LineaPCwr);
+  EXPECT_EQ(Entorno.FMicroDireccion, 2);
+  EXPECT_EQ(Entorno.FCodigoOperacion, 35);
+  EXPECT_EQ(Entorno.FInstruccionCompletada, 1);
+  Entorno.FInstruccionCompletada = 0;
+  // BEQZ taken.
+  EXPECT_EQ(Ciclo(m, 4, 1), LineaMIrd | LineaIRwr);
+  EXPECT_EQ(Ciclo(m, 4, 1), LineaPCwr | LineaSUMPCMUX);
+  EXPECT_EQ(Entorno.FSaltoTomado, 1);
+  EXPECT_EQ(Entorno.FInstruccionCompletada, 1);
+  // TRAP ends the program in state 1; the output function is not evaluated.
+  Ciclo(m, 17, 0);
+  Entorno.FSaltoTomado = 1;
+  m.FElemento->ClockEdge();
+  m.VaciaTodo();
+  Montaje::Pon(m.Entrada(1), 17);
+  Montaje::Pon(m.Entrada(2), 0);
+  m.FElemento->Execute();
+  EXPECT_EQ(Entorno.FMotivoParada, 1);
+  EXPECT_EQ(Entorno.FSaltoTomado, 1);
+}
+
+TEST_F(UnidadControl, CodigoFueraDelRepertorioEsFalloDelUsuario) {
+  auto m = Unidad();
+  m.FElemento->Reset();
+  Ciclo(m, 8, 0);
+  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { Ciclo(m, 8, 0); }), "Estado UC (1) con C.O. erroneo (8)");
+  EXPECT_EQ(Entorno.FInstruccionCompletada, 1);
+}
+
+TEST_F(UnidadControl, EntradaVaciaNoConsumeNada) {
+  auto m = Unidad();
+  m.FElemento->Reset();
+  m.VaciaTodo();
+  Montaje::Pon(m.Entrada(1), 0);
+  Entorno.FNoListo = 0;
+  m.FElemento->Execute();
+  EXPECT_EQ(Entorno.FNoListo, 1);
+  EXPECT_FALSE(m.FElemento->FEjecutado);
+  EXPECT_TRUE(m.Entrada(1)->TieneValor());
+  EXPECT_FALSE(m.Salida(12)->TieneValor());
+}
+
+TEST_F(UnidadControl, AbrirYCerrarElDibujo) {
+  auto m = Unidad();
+  auto& uc = m.Como<TEOUC>();
+  EXPECT_TRUE(uc.Visible());
+  EXPECT_FALSE(uc.Elementos()[2]->Visible());  // RE
+  Entorno.FUCAbierta = 1;
+  uc.MuestraAbierta();
+  EXPECT_FALSE(uc.Visible());
+  for (auto& e : uc.Elementos()) EXPECT_TRUE(e->Visible());
+  for (auto& w : uc.Cables()) EXPECT_TRUE(w->FVisible);
+  Entorno.FUCAbierta = 0;
+  uc.MuestraAbierta();
+  EXPECT_TRUE(uc.Visible());
+  for (auto& e : uc.Elementos()) EXPECT_FALSE(e->Visible());
+  for (auto& w : uc.Cables()) EXPECT_FALSE(w->FVisible);
+}
+
+TEST_F(UnidadControl, ColoresDeLaAnimacion) {
+  auto m = Unidad();
+  auto& uc = m.Como<TEOUC>();
+  Entorno.FMicroDireccion = 1;
+  Entorno.FCodigoOperacion = 4;
+  uc.ColorearCables();
+  for (int w : {1, 2, 3, 4, 5, 6, 7, 9}) EXPECT_EQ(uc.Cables()[size_t(w - 1)]->FColor, 0x00FF00) << w;
+  for (int w : {8, 10, 21}) EXPECT_EQ(uc.Cables()[size_t(w - 1)]->FColor, 0x808080) << w;
+  uc.ColorearFichero();  // hardwired: nothing stays active
+  for (auto& w : uc.Cables()) EXPECT_EQ(w->FColor, 0x808080);
+}
+
+TEST_F(UnidadControl, FicherosSinPuertosOConTiposDesconocidos) {
+  const std::string uc = RutaConfiguracion() + ".uc";
+  auto escribe = [&](std::vector<uint8_t> tipos) {
+    TFOrg f(uc, TFICHERO::Escritura);
+    uint8_t n = 0;
+    for (uint8_t t : tipos) {
+      TConfEO e;
+      e.Numero = ++n;
+      e.Tipo = t;
+      e.Interior = 1;
+      e.Entradas = e.Salidas = 1;
+      EscribeConf(f, e);
+    }
+  };
+  const TConfEO conf = ConfUC();
+  auto crea = [&] { Montaje::De<TEOUC>(conf); };
+  escribe({tteExtEntrada, tteExtEntrada, tteRegistro});  // no output ports
+  EXPECT_EQ(TextoDeError<EFalloEO>(crea), "Faltan Elementos en los ficheros de configuracion");
+  escribe({tteExtEntrada, tteRegistro, tteExtSalida});  // one input port missing
+  EXPECT_EQ(TextoDeError<EFalloEO>(crea), "Faltan Elementos en los ficheros de configuracion");
+  escribe({tteExtEntrada, tteALU});
+  EXPECT_EQ(TextoDeError<EFalloEO>(crea), "Tipo de Elemento No conocido");
+  std::filesystem::remove(uc);
+  EXPECT_EQ(TextoDeError<EFalloEO>(crea), "Faltan Elementos en los ficheros de configuracion");
+}
+
+}  // namespace
