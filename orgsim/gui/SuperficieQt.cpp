@@ -191,8 +191,11 @@ void TSuperficieQt::Raton(QMouseEvent* e, void (TControlGrafico::*reaccion)(uint
 }
 
 void TSuperficieQt::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::RightButton) Raton(e, &TControlGrafico::BotonDerecho);
-  else QWidget::mousePressEvent(e);
+  if (e->button() != Qt::RightButton) return QWidget::mousePressEvent(e);
+  const QPoint p = e->position().toPoint();
+  if (ControlEn(p.x(), p.y())) return Raton(e, &TControlGrafico::BotonDerecho);
+  const QPoint g = e->globalPosition().toPoint();
+  if (FOnMenuVentana) ProtegeEvento([&] { FOnMenuVentana(g.x(), g.y()); });
 }
 
 void TSuperficieQt::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -53,6 +53,8 @@ public:
 
   void SetColorFondo(TColor color);
   TColor ColorFondo() const { return FColorFondo; }
+  // A right click where no control is: the window's own menu, at a screen point.
+  std::function<void(int32_t x, int32_t y)> FOnMenuVentana;
   // The menu on screen, while it is open.
   QMenu* MenuAbierto() const { return FMenu; }
   QSize sizeHint() const override;

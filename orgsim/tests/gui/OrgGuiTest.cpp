@@ -166,6 +166,12 @@ TEST_F(OrgGui, SurfacePaintsAndRoutesTheMouse) {
   ASSERT_NE(s.MenuAbierto(), nullptr);
   EXPECT_EQ(s.MenuAbierto()->objectName(), "MiElemPopUp");
   s.MenuAbierto()->close();
+  int menusVentana = 0;
+  s.FOnMenuVentana = [&](int32_t, int32_t) { ++menusVentana; };
+  QMouseEvent vacio(QEvent::MouseButtonPress, QPointF(300, 200), QPointF(300, 200), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(&s, &vacio);
+  EXPECT_EQ(menusVentana, 1);
   Entorno.FModuloRecursos = nullptr;
 }
 
