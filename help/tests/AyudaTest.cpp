@@ -8,6 +8,7 @@
 #include "TemasAyuda.h"
 #ifdef KESU_AYUDA_CONFIGURACIONES
 #include "CreaFichCLCAB.h"
+#include "CreaFichcccab.h"
 #endif
 
 namespace {
@@ -134,7 +135,7 @@ TEST(Ayuda, EveryContextTheProgramOpensHasATopic) {
 TEST(Ayuda, EveryConfigurationElementHasATopic) {
   const std::map<int, TTemaAyuda> eo = LeeTemasAyuda(LeeInstalado("EO.HLP"));
   const std::map<int, TTemaAyuda> online = LeeTemasAyuda(LeeInstalado("ONLINE.HLP"));
-  const TTablasConfiguracion* configuraciones[] = {&TablasCLCab()};
+  const TTablasConfiguracion* configuraciones[] = {&TablasCLCab(), &TablasCCCab()};
   for (const TTablasConfiguracion* t : configuraciones) {
     for (auto elementos : {t->ElementosRD, t->ElementosUC}) {
       for (const TDatosElemento& e : elementos) {
