@@ -3,11 +3,6 @@
 #include <cstdio>
 
 namespace {
-std::unique_ptr<IAvisos>& Actual() {
-  static std::unique_ptr<IAvisos> actual = std::make_unique<AvisosConsola>();
-  return actual;
-}
-
 RespuestaAviso PorDefecto(BotonesAviso botones) {
   switch (botones) {
     case BotonesAviso::SiNo:
@@ -17,12 +12,12 @@ RespuestaAviso PorDefecto(BotonesAviso botones) {
 }
 }  // namespace
 
-IAvisos& Avisos() { return *Actual(); }
+using ServicioAvisos = Servicio<IAvisos, AvisosConsola>;
+
+IAvisos& Avisos() { return ServicioAvisos::Actual(); }
 
 std::unique_ptr<IAvisos> InstalaAvisos(std::unique_ptr<IAvisos> nuevo) {
-  if (!nuevo) nuevo = std::make_unique<AvisosConsola>();
-  Actual().swap(nuevo);
-  return nuevo;
+  return ServicioAvisos::Instala(std::move(nuevo));
 }
 
 RespuestaAviso AvisosConsola::Caja(TipoAviso, const std::string& texto, BotonesAviso botones,
@@ -46,11 +41,3 @@ std::vector<std::string> AvisosGuion::Textos() const {
   for (const auto& c : FCajas) t.push_back(c.texto);
   return t;
 }
-
-GuionAvisos::GuionAvisos() {
-  auto guion = std::make_unique<AvisosGuion>();
-  FGuion = guion.get();
-  FAnterior = InstalaAvisos(std::move(guion));
-}
-
-GuionAvisos::~GuionAvisos() { InstalaAvisos(std::move(FAnterior)); }

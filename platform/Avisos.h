@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Servicio.h"
+
 enum class TipoAviso { Error, Informacion, Advertencia, Pregunta, Simple };
 enum class BotonesAviso { Ok, SiNo, SiNoCancelar, OkCancelar };
 enum class RespuestaAviso { Ok, Si, No, Cancelar };
@@ -29,7 +31,7 @@ public:
 
 // The current implementation (never null).
 IAvisos& Avisos();
-// Installs a new implementation and returns the previous one.
+// Installs a new implementation (null: the console one) and returns the previous one.
 std::unique_ptr<IAvisos> InstalaAvisos(std::unique_ptr<IAvisos> nuevo);
 
 // Writes every box to standard error and answers with the default button
@@ -60,14 +62,4 @@ public:
 };
 
 // Installs an AvisosGuion for the lifetime of the object (tests).
-class GuionAvisos {
-public:
-  GuionAvisos();
-  ~GuionAvisos();
-  AvisosGuion& operator*() { return *FGuion; }
-  AvisosGuion* operator->() { return FGuion; }
-
-private:
-  AvisosGuion* FGuion;
-  std::unique_ptr<IAvisos> FAnterior;
-};
+using GuionAvisos = Guion<IAvisos, AvisosGuion, &InstalaAvisos>;
