@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "TeclaAyuda.h"
 #include "UtilidadesSistema.h"
 
 namespace {
@@ -29,7 +30,7 @@ QString ExistenteMasCercano(QString ruta) {
 
 TBuscaDirDlg::TBuscaDirDlg(QWidget* dueno, const std::string& inicial) : QDialog(dueno) {
   setWindowTitle("Seleccionar Directorio");
-  setProperty("contextoAyuda", kContextoAyuda);
+  PonContextoAyuda(this, kContextoAyuda);
 
   auto* izquierda = new QVBoxLayout;
   izquierda->addWidget(new QLabel("Directorio:", this));

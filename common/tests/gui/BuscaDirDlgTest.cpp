@@ -8,21 +8,12 @@
 #include <QTreeView>
 #include <filesystem>
 
+#include "AplicacionQt.h"
 #include "Ayuda.h"
 #include "BuscaDirDlg.h"
 #include "Entorno.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "common_gui_tests";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-}  // namespace
 
 TEST(TBuscaDirDlg, StartsAtTheNearestExistingDirectory) {
   Aplicacion();

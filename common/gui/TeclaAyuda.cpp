@@ -1,0 +1,50 @@
+#include "TeclaAyuda.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <exception>
+
+#include "Avisos.h"
+#include "UtilidadesSistema.h"
+
+namespace {
+class FiltroTeclaAyuda : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(objeto, evento);
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier) return false;
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco) foco = QApplication::activeWindow();
+    if (!foco) foco = qobject_cast<QWidget*>(objeto);
+    // No exception may cross the event loop.
+    try {
+      AyudaEnLinea(ContextoAyudaDe(foco));
+    } catch (const std::exception& e) {
+      Avisos().Error(e.what());
+    }
+    return true;
+  }
+};
+}  // namespace
+
+void PonContextoAyuda(QWidget* ventana, int contexto) { ventana->setProperty(kPropiedadContextoAyuda, contexto); }
+
+int ContextoAyudaDe(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    const QVariant v = w->property(kPropiedadContextoAyuda);
+    if (v.isValid()) return v.toInt();
+  }
+  return 0;
+}
+
+void InstalaTeclaAyuda() {
+  static FiltroTeclaAyuda* filtro = nullptr;
+  if (filtro || !qApp) return;
+  filtro = new FiltroTeclaAyuda(qApp);
+  qApp->installEventFilter(filtro);
+}

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "AplicacionQt.h"
+#include "Ayuda.h"
+#include "Entorno.h"
+#include "TeclaAyuda.h"
+
+namespace {
+void Pulsa(QWidget* w, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+  QKeyEvent pulsada(QEvent::KeyPress, tecla, modificadores);
+  QCoreApplication::sendEvent(w, &pulsada);
+}
+}  // namespace
+
+TEST(TeclaAyuda, F1OpensTheContextOfTheFocusedWindowOrItsNearestParent) {
+  Aplicacion();
+  InstalaTeclaAyuda();
+  InstalaTeclaAyuda();  // once is enough: a second call adds no second filter
+  ReiniciaEntorno();
+  Entorno.FDirAyuda = "/h/";
+  GuionAyuda ayuda;
+
+  QWidget ventana;
+  PonContextoAyuda(&ventana, 23);
+  auto* caja = new QVBoxLayout(&ventana);
+  auto* campo = new QLineEdit(&ventana);
+  QWidget* panel = new QWidget(&ventana);
+  PonContextoAyuda(panel, 27);
+  auto* interior = new QLineEdit(panel);
+  caja->addWidget(campo);
+  caja->addWidget(panel);
+  QWidget suelto;
+
+  EXPECT_EQ(ContextoAyudaDe(campo), 23);
+  EXPECT_EQ(ContextoAyudaDe(interior), 27);
+  EXPECT_EQ(ContextoAyudaDe(&suelto), 0);
+  EXPECT_EQ(ContextoAyudaDe(nullptr), 0);
+
+  ventana.show();
+  QApplication::setActiveWindow(&ventana);
+  campo->setFocus();
+  Pulsa(campo, Qt::Key_F1);
+  interior->setFocus();
+  Pulsa(interior, Qt::Key_F1);
+  Pulsa(interior, Qt::Key_F1, Qt::ShiftModifier);  // not the help key
+  Pulsa(interior, Qt::Key_F2);
+  using Abiertas = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{"/h/ONLINE.HLP", 23}, {"/h/ONLINE.HLP", 27}}));
+  ReiniciaEntorno();
+}
