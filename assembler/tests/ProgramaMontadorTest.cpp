@@ -1,0 +1,191 @@
+// The built montador program, run as the simulator runs it: no display,
+// exit codes, the program file's bytes, the reports and standard error.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "FuentesPrueba.h"
+
+namespace {
+
+struct Salida {
+  int codigo;
+  std::string error;  // standard error
+};
+
+// Runs montador in the folder with no display; standard error into a file.
+Salida Ejecuta(const CarpetaPrueba& carpeta, const std::vector<std::string>& argumentos) {
+  std::string ruta = KESU_MONTADOR;
+  std::vector<std::string> textos{ruta};
+  textos.insert(textos.end(), argumentos.begin(), argumentos.end());
+  std::vector<char*> argv;
+  for (auto& t : textos) argv.push_back(t.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> entorno{"QT_QPA_PLATFORM=offscreen", "HOME=" + carpeta.FRuta.string(),
+                                   "KESU_CONFIG_DIR=" + carpeta.FRuta.string(), "ASAN_OPTIONS=detect_leaks=0"};
+  std::vector<char*> envp;
+  for (auto& t : entorno) envp.push_back(t.data());
+  envp.push_back(nullptr);
+  std::string errores = (carpeta.FRuta / "stderr.txt").string();
+  pid_t hijo = ::fork();
+  if (hijo == 0) {
+    if (::chdir(carpeta.FRuta.c_str()) != 0) ::_exit(120);
+    int fd = ::open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, 2);
+    ::execve(ruta.c_str(), argv.data(), envp.data());
+    ::_exit(121);
+  }
+  int estado = 0;
+  ::waitpid(hijo, &estado, 0);
+  Salida s{WIFEXITED(estado) ? WEXITSTATUS(estado) : -1000, carpeta.Lee("stderr.txt")};
+  std::filesystem::remove(errores);
+  return s;
+}
+
+// The expected program file, field by field.
+class Esperado {
+public:
+  void U8(uint8_t v) { b.push_back(v); }
+  void U32(uint32_t v) {
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  }
+  void Texto(const std::string& t) { b.insert(b.end(), t.begin(), t.end()); }
+  void Ceros(size_t n) { b.insert(b.end(), n, 0); }
+  void Corta(const std::string& t) {
+    U8(static_cast<uint8_t>(t.size()));
+    Texto(t);
+    Ceros(30 - t.size());
+  }
+  void Simbolo(const std::string& clave, const std::string& salida, int32_t valor, uint16_t flags) {
+    Corta(clave);
+    Corta(salida);
+    Ceros(2);
+    U32(static_cast<uint32_t>(valor));
+    U8(static_cast<uint8_t>(flags));
+    U8(static_cast<uint8_t>(flags >> 8));
+    Ceros(2 + 12);
+  }
+  std::string Bytes() const { return std::string(b.begin(), b.end()); }
+  std::vector<uint8_t> b;
+};
+
+const std::string kSuma = "\t.data\nx:\t.word 5\n\t.text\n_main:\tlw r1, x\n\ttrap 0\n";
+
+}  // namespace
+
+TEST(ProgramaMontador, FicheroEInformesByteAByte) {
+  CarpetaPrueba c;
+  c.Escribe("prog.s", kSuma);
+  Salida s = Ejecuta(c, {"-in", "prog.s", "-out", "p.kes", "-dirtmp", "."});
+  EXPECT_EQ(s.codigo, 0);
+  EXPECT_EQ(s.error, "");
+
+  Esperado e;
+  e.Texto("KESU");
+  e.U8(1);
+  e.Ceros(3);
+  e.U32(0x60);  // entry: _main
+  e.U8(1);      // only SubDLX instructions
+  e.U8(0);      // no stack address
+  e.Ceros(2);
+  e.U32(1);
+  e.U32(6);
+  e.Texto("prog.s");
+  // Symbols in bucket order: _main 1559, _etext 1806, _edata 3180, memSize 3679, x_000 3851.
+  e.Texto("KESU");
+  e.U32(5);
+  e.Simbolo("_main", "_main", 0x60, 0x11A);
+  e.Simbolo("_etext", "_etext", 0x68, 0x18A);
+  e.Simbolo("_edata", "_edata", 0x70, 0x189);
+  e.Simbolo("memSize", "memSize", 65536, 0x188);
+  e.Simbolo("x_000", "x", 0x6C, 0x311);
+  // Code at 0x60, data 4 bytes after its end.
+  e.Texto("KESU");
+  e.U32(2);
+  e.U32(0x60), e.U32(0x68), e.U8(0), e.Ceros(3);
+  e.Texto("ME"), e.Ceros(2), e.U32(0x60), e.U32(0x68), e.U32(9);
+  for (int k = 0; k < 4; ++k) e.U32(0x8C01006C);  // lw r1, 0x6C(r0)
+  for (int k = 0; k < 4; ++k) e.U32(0x44000000);  // trap 0
+  e.U32(0);
+  e.U32(0x6C), e.U32(0x70), e.U8(1), e.Ceros(3);
+  e.Texto("VB"), e.Ceros(2), e.U32(0x6C), e.U32(0x70), e.U32(5);
+  e.U8(0), e.U8(0), e.U8(0), e.U8(5), e.U8(0);
+  e.Texto("KESU");
+  EXPECT_EQ(c.Lee("p.kes"), e.Bytes());
+
+  const std::string guiones(49, '-');
+  EXPECT_EQ(c.Lee("memoria.txt"), "***************************\nInforme de zonas de memoria\n***************************\n\n" +
+                                      guiones + "\nBloque num. 000 (Codigo): 0x00000060 .. 0x00000068\n" + guiones +
+                                      "\n00000060:   8C01006C 44000000 \n\n" + guiones +
+                                      "\nBloque num. 001 (Datos): 0x0000006C .. 0x00000070\n" + guiones +
+                                      "\n0000006C:   00 00 00 05 \n\n");
+  std::string simbolos = c.Lee("simbolos.txt");
+  EXPECT_NE(simbolos.find("#Elemento 3851:0\n Nombre    : x_000\n OutName   : x\n Direccion : 0x0000006C   (108)\n"
+                          " Flags     : DATA LABEL DEF REF\n\n"),
+            std::string::npos)
+      << simbolos;
+  // Assembling again gives the same bytes.
+  std::string primero = c.Lee("p.kes");
+  EXPECT_EQ(Ejecuta(c, {"-in", "prog.s", "-out", "p.kes", "-dirtmp", "."}).codigo, 0);
+  EXPECT_EQ(c.Lee("p.kes"), primero);
+}
+
+TEST(ProgramaMontador, CodigosDeSalidaYErrorEstandar) {
+  struct Caso {
+    std::vector<std::string> argumentos;
+    int codigo;
+    std::string error;
+    bool escribe;
+  };
+  const std::string marco = std::string(48, '-');
+  const Caso casos[] = {
+      {{"-in", "prog.s", "-raro"}, 255, "", false},
+      {{"-out"}, 255, "", false},
+      {{"prog.s"}, 255, "", false},
+      {{"-in", "prog.s", "-mem", "mucha"}, 255, "", false},
+      {{"-in", "mal.s", "-out", "p.kes", "-dirtmp", "."},
+       254,
+       "Listado de incidencias de  mal.s\n \nmal.s:2, Error: syntax error\n----->  add r1, r2\n"
+       "Se han producido errores de compilacion\n" + marco + "\navisos : 0     errores :1\n" + marco + "\n",
+       false},
+      {{"-in", "no.s", "-out", "p.kes", "-dirtmp", "."},
+       254,
+       "Fichero no.s inexistente\nNo puedo abrir no.s\nListado de incidencias de  no.s\n \n" + marco +
+           "\navisos : 0     errores :0\n" + marco + "\n",
+       false},
+      {{"-in", "grave.s", "-out", "p.kes", "-dirtmp", "."},
+       254,
+       "Se ha producido un error critico en EjecutaParser: Error interno en el Parser!\nLinea:.data 0x62\n",
+       false},
+      {{"-in", "prog.s", "sin.s", "-out", "p.kes", "-dirtmp", "."},
+       0,
+       "Listado de incidencias de  sin.s\n \nsin.s:1, Aviso: La directiva \".word\" debe aparecer en la seccion de "
+       "datos y/o pila\n----->  .word 1\n" + marco + "\navisos : 1     errores :0\n" + marco + "\n",
+       true},
+  };
+  for (const auto& k : casos) {
+    CarpetaPrueba c;
+    c.Escribe("prog.s", kSuma);
+    c.Escribe("mal.s", "\t.text\n\tadd r1, r2\n");
+    c.Escribe("grave.s", ".data 0x62\n");
+    c.Escribe("sin.s", "\t.word 1\n");
+    std::string texto;
+    for (const auto& a : k.argumentos) texto += a + " ";
+    Salida s = Ejecuta(c, k.argumentos);
+    EXPECT_EQ(s.codigo, k.codigo) << texto;
+    EXPECT_EQ(s.error, k.error) << texto;
+    EXPECT_EQ(c.Existe("p.kes") || c.Existe("out.kes"), k.escribe) << texto;
+  }
+}
+
+TEST(ProgramaMontador, SinFuentesMontaUnProgramaVacio) {
+  CarpetaPrueba c;
+  Salida s = Ejecuta(c, {"-in", "-out", "p.kes", "-dirtmp", "."});
+  EXPECT_EQ(s.codigo, 0);
+  EXPECT_TRUE(c.Existe("p.kes"));
+  EXPECT_NE(s.error.find("Aviso: No se ha definido el inicio de programa (_main)."), std::string::npos) << s.error;
+}
