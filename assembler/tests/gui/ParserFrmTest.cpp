@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "../FuentesPrueba.h"
+#include "AcercaDeDlg.h"
+#include "Avisos.h"
+#include "ErroresDLX.h"
+#include "ParserFrm.h"
+#include "Selectores.h"
+
+namespace {
+
+QApplication& Aplicacion() {
+  static int argc = 1;
+  static char nombre[] = "assembler_gui_tests";
+  static char* argv[] = {nombre, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class Ventana : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Aplicacion();
+    frm.FVisor = &visor;
+    frm.FDirTemporal = carpeta.Dir();
+  }
+  std::vector<std::string> Titulos() const {
+    std::vector<std::string> r;
+    for (int i = 0; i < frm.m_pgFicheros->count(); ++i) r.push_back(frm.m_pgFicheros->tabText(i).toStdString());
+    return r;
+  }
+  std::string Pagina(int i) const {
+    return qobject_cast<QPlainTextEdit*>(frm.m_pgFicheros->widget(i))->toPlainText().toStdString();
+  }
+  void Abre(const std::vector<std::string>& fuentes) {
+    selectores->FListas.push_back(fuentes);
+    frm.Abrir();
+  }
+
+  bool aplicacion = (Aplicacion(), true);  // before any widget
+  CarpetaPrueba carpeta;
+  GuionAvisos avisos;
+  GuionSelectores selectores;
+  VisorPrueba visor;
+  TParserFrm frm;
+};
+
+const std::string kPrograma = "\t.text\n_main:\tadd r1, r2, r3\n\ttrap 0\n";
+
+}  // namespace
+
+TEST_F(Ventana, AlCrearseSoloPuedeAbrir) {
+  EXPECT_EQ(frm.windowTitle().toStdString(), "Montador DLX");
+  EXPECT_EQ(frm.size(), QSize(483, 375));
+  EXPECT_EQ(Titulos(), std::vector<std::string>{"vacio"});
+  EXPECT_EQ(Pagina(0), "No hay ficheros cargados");
+  EXPECT_TRUE(frm.m_itAbrir->isEnabled());
+  EXPECT_FALSE(frm.m_itMontar->isEnabled());
+  EXPECT_FALSE(frm.m_itGuardar->isEnabled());
+  frm.Montar();
+  EXPECT_EQ(avisos->Textos(), std::vector<std::string>{"No se han especificado ficheros de entrada."});
+}
+
+TEST_F(Ventana, AbrirMontarYRecargarLosInformes) {
+  std::string a = carpeta.Escribe("a.s", kPrograma);
+  std::string b = carpeta.Escribe("b.s", "; nada\n");
+  Abre({a, b, carpeta.FRuta.string()});
+  EXPECT_EQ(Titulos(), (std::vector<std::string>{"a.s", "b.s", carpeta.FRuta.filename().string()}));
+  EXPECT_EQ(Pagina(0), kPrograma);
+  EXPECT_EQ(Pagina(2), "Fichero demasiado grande");
+  EXPECT_EQ(frm.FSalida, carpeta.Dir() + "a.kes");
+  EXPECT_TRUE(frm.m_itMontar->isEnabled());
+  EXPECT_FALSE(frm.m_itGuardar->isEnabled());
+
+  // The directory cannot be assembled: the first failure.
+  frm.FFuentes.pop_back();
+  frm.Montar();
+  EXPECT_EQ(avisos->Textos(), (std::vector<std::string>{"Generado fichero " + frm.FSalida}));
+  EXPECT_TRUE(frm.FMontado);
+  EXPECT_TRUE(frm.m_itGuardar->isEnabled());
+  ASSERT_EQ(Titulos().size(), 5u);
+  EXPECT_EQ(Titulos()[3], "simbolos.txt");
+  EXPECT_EQ(Titulos()[4], "memoria.txt");
+  EXPECT_NE(Pagina(4).find("0x00000060 .. 0x00000068"), std::string::npos);
+
+  // A second assembly shows the new reports, in the same two pages.
+  carpeta.Escribe("a.s", "\t.text\n_main:\tnop\n\tnop\n\ttrap 0\n");
+  frm.Montar();
+  ASSERT_EQ(Titulos().size(), 5u);
+  EXPECT_NE(Pagina(4).find("0x00000060 .. 0x0000006C"), std::string::npos) << Pagina(4);
+
+  carpeta.Escribe("a.s", "\tadd r1\n");
+  frm.Montar();
+  EXPECT_EQ(avisos->Textos().back(), "Se han producido errores de montado");
+  EXPECT_FALSE(frm.FMontado);
+  EXPECT_EQ(visor.FVeces, 1);  // only the failure: the good assemblies had no warnings
+}
+
+TEST_F(Ventana, GuardarComoSustituyeElDestino) {
+  std::string a = carpeta.Escribe("a.s", kPrograma);
+  Abre({a});
+  frm.GuardarComo();  // nothing assembled yet: no dialog
+  EXPECT_TRUE(selectores->FLlamadas.size() <= 1);
+  frm.Montar();
+  std::string bytes = carpeta.Lee("a.kes");
+  carpeta.Escribe("otro.kes", "viejo");
+  selectores->FFicheros.push_back(carpeta.Dir() + "otro.kes");
+  frm.GuardarComo();
+  EXPECT_EQ(carpeta.Lee("otro.kes"), bytes);
+  EXPECT_FALSE(carpeta.Existe("a.kes"));
+  EXPECT_EQ(frm.FSalida, carpeta.Dir() + "a.kes");
+
+  // Moving again fails: the program file is gone.
+  selectores->FFicheros.push_back(carpeta.Dir() + "tercero.kes");
+  frm.GuardarComo();
+  EXPECT_EQ(avisos->Textos().back(), "No se ha podido mover " + frm.FSalida + " a " + carpeta.Dir() + "tercero.kes");
+}
+
+TEST_F(Ventana, MontajePorLotes) {
+  carpeta.Escribe("a.s", kPrograma);
+  std::string salida = carpeta.Dir() + "x.kes";
+  EXPECT_EQ(frm.WMMontajePorLotes({"-in", carpeta.Dir() + "a.s", "-out", salida, "-dirtmp", carpeta.Dir()}), 0);
+  EXPECT_TRUE(carpeta.Existe("x.kes"));
+  EXPECT_EQ(frm.WMMontajePorLotes({"-in", carpeta.Dir() + "no.s", "-out", salida}), -2);
+  EXPECT_EQ(frm.WMMontajePorLotes({"-nada"}), -1);
+}
+
+TEST(ErroresDLX, ColoresDeLasLineas) {
+  Aplicacion();
+  TErroresDLX ventana;
+  EXPECT_EQ(ventana.windowTitle().toStdString(), "Errores DLX");
+  using C = TLineaIncidencia::Color;
+  ventana.Llena({{"Listado de incidencias de  a.s", C::Negro},
+                 {"a.s:1, Error: <&> syntax error", C::Rojo},
+                 {"a.s:2, Aviso: aviso", C::Azul}});
+  QTextDocument* d = ventana.m_ListaErrores->document();
+  ASSERT_EQ(d->blockCount(), 3);
+  const QColor esperados[] = {Qt::black, Qt::red, Qt::blue};
+  for (int i = 0; i < 3; ++i) {
+    QTextBlock b = d->findBlockByNumber(i);
+    EXPECT_EQ(b.begin().fragment().charFormat().foreground().color(), esperados[i]) << i;
+  }
+  EXPECT_EQ(d->findBlockByNumber(1).text().toStdString(), "a.s:1, Error: <&> syntax error");
+  EXPECT_TRUE(ventana.m_ListaErrores->isReadOnly());
+  TAcercaDeDlg acerca;
+  EXPECT_EQ(acerca.windowTitle().toStdString(), "Acerca de...");
+}
