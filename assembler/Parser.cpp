@@ -74,6 +74,10 @@ int32_t Envuelve(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(
 
 uint32_t Absoluto(int32_t v) { return v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v); }
 
+std::string TextoTruncado(uint32_t v, uint32_t mascara) {
+  return Formato("0x%08X truncado a 0x%08X", v, v & mascara);
+}
+
 bool EsDesplazamientoInmediato(const TInfoInstruccion& e) {
   return e.Formato == 1 && e.CodigoOp == 0 && (e.Funcion == 0 || e.Funcion == 2 || e.Funcion == 3);
 }
@@ -436,7 +440,7 @@ int32_t TParser::OperacionUnaria(int op, int32_t v) {
 
 void TParser::AvisoTruncado(int32_t valor, uint32_t mascara) {
   auto v = static_cast<uint32_t>(valor);
-  if (v != (v & mascara)) ReportaAviso(Formato("0x%08X truncado a 0x%08X", v, v & mascara));
+  if (v != (v & mascara)) ReportaAviso(TextoTruncado(v, mascara));
 }
 
 void TParser::CompruebaSubDLX(int indice) {
@@ -462,8 +466,10 @@ uint32_t TParser::CodificaInstruccion(int indice, int rs1, int32_t desplazamient
       w.SetRs2(static_cast<uint32_t>(segundo));
       w.SetInmediato(static_cast<uint32_t>(inmediato));
       if (e.Formato == 7) {
-        // Branch offsets are signed 16-bit word counts.
-        if (inmediato < -32768 || inmediato > 32767) AvisoTruncado(inmediato, 0xFFFF);
+        // Branch offsets are signed 16-bit word counts: one past 32767 fits
+        // the field's bits but would be read back as negative.
+        if (inmediato < -32768 || inmediato > 32767)
+          ReportaAviso(TextoTruncado(static_cast<uint32_t>(inmediato), 0xFFFF));
       } else {
         AvisoTruncado(inmediato, 0xFFFF);
       }

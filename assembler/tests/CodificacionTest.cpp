@@ -72,6 +72,22 @@ TEST(Codificacion, BranchOffsetsBeyondSixteenBitsWarn) {
   EXPECT_EQ(m.Diagnosticos(), V{"Aviso: 0xFFFF4018 truncado a 0x00004018"});
 }
 
+TEST(Codificacion, ForwardBranchOffsetsBeyondSixteenBitsWarn) {
+  // A forward reference is 0 in pass 1, so only pass 2 sees that the data
+  // label at 0x30000 lies 49128 words ahead: the bits fit the field, but the
+  // processor reads them as a negative offset.
+  Montador m({[](TParser& p) {
+    p.SeccionTexto(0x60, true);
+    ConEtiqueta(p, "_main", [&] { p.InstruccionBranch(I("bnez"), 1, p.ValorIdentificador("lejos")); });
+    p.InstruccionTrap(I("trap"), 0);
+    p.SeccionDatos(0x30000, true);
+    ConEtiqueta(p, "lejos", [&] { Datos(p, &TParser::DirectivaWord, {1}); });
+  }});
+  ASSERT_TRUE(m.Monta(0x100000)) << testing::PrintToString(m.FMensajes);
+  EXPECT_EQ(m.Palabra(0x60), 0x1420BFE8u);
+  EXPECT_EQ(m.Diagnosticos(), V{"Aviso: 0x0000BFE8 truncado a 0x0000BFE8"});
+}
+
 TEST(Codificacion, PassOneRangeErrors) {
   struct Caso {
     const char* texto;
