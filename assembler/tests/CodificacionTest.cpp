@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Montador.h"
 #include "TablaInstrucciones.h"
 
@@ -62,6 +64,118 @@ TEST(Codificacion, WordOfEveryForm) {
     EXPECT_EQ(m.Palabra(0x64), 0x44000000u) << c.texto;
     EXPECT_EQ(m.Diagnosticos(), c.avisos) << c.texto;
   }
+}
+
+TEST(Codificacion, EveryMnemonicAgainstHandEncodedWords) {
+  // One program from 0x100, one line per mnemonic; every word below is worked
+  // out by hand from the field layout (opcode 31-26, rs1 25-21, bits 20-16,
+  // rd 15-11, shift 10-6, function 5-0), not from the instruction table.
+  // Register operands: rd r3, rs1 r4, rs2 r5; immediates 0x1234.
+  struct Linea {
+    const char* texto;
+    std::function<void(TParser&)> instruccion;
+    uint32_t palabra;
+  };
+  auto R = [](const char* m) { return [=](TParser& p) { p.InstruccionR(I(m), 3, 4, 5); }; };
+  auto Inm = [](const char* m, int32_t v) { return [=](TParser& p) { p.InstruccionI(I(m), 3, 4, v); }; };
+  auto Carga = [](const char* m) { return [=](TParser& p) { p.InstruccionCarga(I(m), 3, 4, 0x40); }; };
+  auto Almacena = [](const char* m) { return [=](TParser& p) { p.InstruccionAlmacena(I(m), 4, 0x40, 3); }; };
+  auto Sistema = [](const char* m) { return [=](TParser& p) { p.InstruccionSistema(I(m)); }; };
+  const std::vector<Linea> lineas = {
+      // Branch and jump offsets count words from the instruction's own address
+      // (0x100, 0x104, ...), truncated toward zero.
+      {"beqz r4, 0x120", [](TParser& p) { p.InstruccionBranch(I("beqz"), 4, 0x120); }, 0x10800008},
+      {"bnez r4, 0xF0", [](TParser& p) { p.InstruccionBranch(I("bnez"), 4, 0xF0); }, 0x1480FFFB},
+      {"j 0x20C", [](TParser& p) { p.InstruccionSalto(I("j"), 0x20C); }, 0x08000041},
+      {"jal 0x100", [](TParser& p) { p.InstruccionSalto(I("jal"), 0x100); }, 0x0FFFFFFD},
+      {"bnez r4, 0x113", [](TParser& p) { p.InstruccionBranch(I("bnez"), 4, 0x113); }, 0x14800000},
+      {"beqz r4, 0x10F", [](TParser& p) { p.InstruccionBranch(I("beqz"), 4, 0x10F); }, 0x1080FFFF},
+      {"j 0x115", [](TParser& p) { p.InstruccionSalto(I("j"), 0x115); }, 0x08000000},
+      {"addi", Inm("addi", 0x1234), 0x20831234},
+      {"addui", Inm("addui", 0x1234), 0x24831234},
+      {"subi", Inm("subi", 0x1234), 0x28831234},
+      {"subui", Inm("subui", 0x1234), 0x2C831234},
+      {"andi", Inm("andi", 0x1234), 0x30831234},
+      {"ori", Inm("ori", 0x1234), 0x34831234},
+      {"xori", Inm("xori", 0x1234), 0x38831234},
+      {"lhi r3, 0xBEEF", [](TParser& p) { p.InstruccionLhi(I("lhi"), 3, 0xBEEF); }, 0x3C03BEEF},
+      {"trap 0x2A", [](TParser& p) { p.InstruccionTrap(I("trap"), 0x2A); }, 0x4400002A},
+      {"jr r4", [](TParser& p) { p.InstruccionJr(I("jr"), 4); }, 0x48800000},
+      {"jalr r4", [](TParser& p) { p.InstruccionJr(I("jalr"), 4); }, 0x4C800000},
+      {"seqi", Inm("seqi", 0x1234), 0x60831234},
+      {"snei", Inm("snei", 0x1234), 0x64831234},
+      {"slti", Inm("slti", 0x1234), 0x68831234},
+      {"sgti", Inm("sgti", 0x1234), 0x6C831234},
+      {"slei", Inm("slei", 0x1234), 0x70831234},
+      {"sgei", Inm("sgei", 0x1234), 0x74831234},
+      {"lb", Carga("lb"), 0x80830040},
+      {"lh", Carga("lh"), 0x84830040},
+      {"lw", Carga("lw"), 0x8C830040},
+      {"lbu", Carga("lbu"), 0x90830040},
+      {"lhu", Carga("lhu"), 0x94830040},
+      {"sb", Almacena("sb"), 0xA0830040},
+      {"sh", Almacena("sh"), 0xA4830040},
+      {"sw", Almacena("sw"), 0xAC830040},
+      {"sequi", Inm("sequi", 0x1234), 0xC0831234},
+      {"sneui", Inm("sneui", 0x1234), 0xC4831234},
+      {"sltui", Inm("sltui", 0x1234), 0xC8831234},
+      {"sgtui", Inm("sgtui", 0x1234), 0xCC831234},
+      {"sleui", Inm("sleui", 0x1234), 0xD0831234},
+      {"sgeui", Inm("sgeui", 0x1234), 0xD4831234},
+      // Immediate shifts: R layout, amount 17 in bits 10-6, bits 20-16 clear.
+      {"slli r3, r4, 17", Inm("slli", 17), 0x00801C40},
+      {"srli r3, r4, 17", Inm("srli", 17), 0x00801C42},
+      {"srai r3, r4, 17", Inm("srai", 17), 0x00801C43},
+      {"sll", R("sll"), 0x00851804},
+      {"srl", R("srl"), 0x00851806},
+      {"sra", R("sra"), 0x00851807},
+      {"sequ", R("sequ"), 0x00851810},
+      {"sneu", R("sneu"), 0x00851811},
+      {"sltu", R("sltu"), 0x00851812},
+      {"sgtu", R("sgtu"), 0x00851813},
+      {"sleu", R("sleu"), 0x00851814},
+      {"sgeu", R("sgeu"), 0x00851815},
+      {"add", R("add"), 0x00851820},
+      {"sub", R("sub"), 0x00851822},
+      {"and", R("and"), 0x00851824},
+      {"or", R("or"), 0x00851825},
+      {"xor", R("xor"), 0x00851826},
+      {"seq", R("seq"), 0x00851828},
+      {"sne", R("sne"), 0x00851829},
+      {"slt", R("slt"), 0x0085182A},
+      {"sgt", R("sgt"), 0x0085182B},
+      {"sle", R("sle"), 0x0085182C},
+      {"sge", R("sge"), 0x0085182D},
+      {"lwa", Carga("lwa"), 0xD8830040},
+      {"swa", Almacena("swa"), 0xDC830040},
+      {"iret", Sistema("iret"), 0x78000000},
+      {"cli", Sistema("cli"), 0x58000000},
+      {"sti", Sistema("sti"), 0x5C000000},
+      {"nop", [](TParser& p) { p.InstruccionNop(); }, 0x00000000},
+      // A register mnemonic with an immediate operand takes its immediate form.
+      {"sra r3, r4, 17", [](TParser& p) { p.InstruccionRInmediata(I("sra"), 3, 4, 17); }, 0x00801C43},
+      {"sgeu r3, r4, 0x1234", [](TParser& p) { p.InstruccionRInmediata(I("sgeu"), 3, 4, 0x1234); }, 0xD4831234},
+      {"trap 0", [](TParser& p) { p.InstruccionTrap(I("trap"), 0); }, 0x44000000},
+  };
+  Montador m({[&](TParser& p) {
+    p.SeccionTexto(0x100, true);
+    ConEtiqueta(p, "_main", [&] { lineas[0].instruccion(p); });
+    for (size_t i = 1; i < lineas.size(); ++i) lineas[i].instruccion(p);
+  }});
+  ASSERT_TRUE(m.Monta()) << testing::PrintToString(m.FMensajes);
+  for (size_t i = 0; i < lineas.size(); ++i)
+    EXPECT_EQ(m.Palabra(static_cast<int32_t>(0x100 + 4 * i)), lineas[i].palabra)
+        << lineas[i].texto << " at 0x" << std::hex << 0x100 + 4 * i;
+  // Every mnemonic of the table has its line.
+  std::set<std::string> vistos;
+  for (const auto& l : lineas) {
+    std::string t = l.texto;
+    vistos.insert(t.substr(0, t.find(' ')));
+  }
+  for (const auto& e : TablaInstrucciones) EXPECT_EQ(vistos.count(e.Mnemonico), 1u) << e.Mnemonico;
+  const char* sra = "Aviso: El formato incorrecto. Cambiando sra por srai";
+  const char* sgeu = "Aviso: El formato incorrecto. Cambiando sgeu por sgeui";
+  EXPECT_EQ(m.Diagnosticos(), (V{sra, sgeu, sra, sgeu}));  // once in each pass
 }
 
 TEST(Codificacion, BranchOffsetsBeyondSixteenBitsWarn) {
