@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DibujoSobreFondo.h"
 #include "Reloj.h"
 
 TItemMenu* TMenu::Item(const std::string& caption) {
@@ -51,7 +52,7 @@ int32_t TSuperficie::AltoTexto(const std::string&, TFuente fuente) const {
 
 namespace {
 // Moves a control's drawing calls to surface coordinates.
-class LienzoDesplazado : public ILienzo {
+class LienzoDesplazado : public ILienzo, public ILienzoFondo {
 public:
   LienzoDesplazado(ILienzo& base, int32_t dx, int32_t dy) : FBase(base), FX(dx), FY(dy) {}
   void Linea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor color) override {
@@ -65,6 +66,14 @@ public:
   }
   void Dibujo(int32_t x, int32_t y, const std::string& n, int32_t w, int32_t h) override {
     FBase.Dibujo(x + FX, y + FY, n, w, h);
+  }
+  // A colour swap reaches the window's canvas when it can do one.
+  void DibujoSustituido(int32_t x, int32_t y, const std::string& n, int32_t w, int32_t h, TColor de,
+                        TColor a) override {
+    if (auto* fondo = dynamic_cast<ILienzoFondo*>(&FBase))
+      fondo->DibujoSustituido(x + FX, y + FY, n, w, h, de, a);
+    else
+      FBase.Dibujo(x + FX, y + FY, n, w, h);
   }
 
 private:

@@ -118,6 +118,12 @@ void TLienzoQt::Dibujo(int32_t x, int32_t y, const std::string& nombre, int32_t 
   FPintor.drawPixmap(x, y, DibujoDe(Entorno.FModuloRecursos, nombre, QSize(ancho, alto)));
 }
 
+void TLienzoQt::DibujoSustituido(int32_t x, int32_t y, const std::string& nombre, int32_t ancho, int32_t alto,
+                                 TColor de, TColor a) {
+  FPintor.drawPixmap(
+      x, y, SustituyeColor(DibujoDe(Entorno.FModuloRecursos, nombre, QSize(ancho, alto)), ColorQt(de), ColorQt(a)));
+}
+
 TSuperficieQt::TSuperficieQt(QWidget* padre) : QWidget(padre), FColorFondo(Entorno.FColorVentana) {
   setMouseTracking(false);
   setAttribute(Qt::WA_OpaquePaintEvent);

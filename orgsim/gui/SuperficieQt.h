@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ControlGrafico.h"
+#include "DibujoSobreFondo.h"
 
 class QPainter;
 
@@ -28,13 +29,15 @@ void AyudaConF1(QWidget* ventana, int contexto);
 QMenu* ConstruyeMenu(TMenu& menu, QWidget* padre);
 
 // The canvas of one paint: the model's drawing calls on a QPainter.
-class TLienzoQt : public ILienzo {
+class TLienzoQt : public ILienzo, public ILienzoFondo {
 public:
   explicit TLienzoQt(QPainter& pintor) : FPintor(pintor) {}
   void Linea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor color) override;
   void Caja(const TRectangulo& r, TColor marco, TColor fondo) override;
   void Texto(int32_t x, int32_t y, const std::string& texto, TFuente fuente, TColor color) override;
   void Dibujo(int32_t x, int32_t y, const std::string& nombre, int32_t ancho, int32_t alto) override;
+  void DibujoSustituido(int32_t x, int32_t y, const std::string& nombre, int32_t ancho, int32_t alto, TColor de,
+                        TColor a) override;
 
 private:
   QPainter& FPintor;
