@@ -165,6 +165,10 @@ void TParser::RellenaHastaEtiqueta(const std::string& nombre) {
   if (FPasada != 2) return;
   TSimbolo* s = Busca(nombre);
   if (!s || !(s->FFlags & DATA)) return;
+  // Only up to a label of the zone's current block: a label of a fixed block
+  // that stayed empty names an address of no block.
+  const TMElem* b = FImagen.FBloqueActual[TipoBloque::Datos];
+  if (!b || s->FValor < b->FInicio || s->FValor > b->FFin) return;
   while (FImagen.DireccionActual(TipoBloque::Datos) < s->FValor) FImagen.PonByte(TipoBloque::Datos, 0);
 }
 

@@ -100,6 +100,26 @@ TEST(Directivas, AlignPadsTheSameInBothPasses) {
   EXPECT_EQ(m.Valor("x"), 0x70);
 }
 
+TEST(Directivas, DataLabelOfAnEmptyFixedZoneNamesItsAddress) {
+  // The fixed block at 0x1000 stays empty and is dropped after pass 1, so in
+  // pass 2 the label lies outside the zone's current block: nothing to pad.
+  for (bool otrosDatos : {true, false}) {
+    Montador m({[=](TParser& p) {
+      p.SeccionDatos(0, false);
+      if (otrosDatos) ConEtiqueta(p, "a", [&] { Datos(p, &TParser::DirectivaWord, {1}); });
+      p.SeccionDatos(0x1000, true);
+      ConEtiqueta(p, "tope");
+      p.SeccionTexto(0, false);
+      ConEtiqueta(p, "_main", [&] { p.InstruccionCarga(I("lw"), 1, 0, p.ValorIdentificador("tope")); });
+      p.InstruccionTrap(I("trap"), 0);
+    }});
+    ASSERT_TRUE(m.Monta()) << otrosDatos << " " << testing::PrintToString(m.FMensajes);
+    EXPECT_EQ(m.Valor("tope"), 0x1000) << otrosDatos;
+    EXPECT_EQ(m.Palabra(0x60), 0x8C011000u) << otrosDatos;
+    EXPECT_EQ(m.FImagen.FBloques.size(), otrosDatos ? 2u : 1u);
+  }
+}
+
 TEST(Directivas, SectionAddresses) {
   struct Caso {
     int32_t direccion;
