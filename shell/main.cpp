@@ -1,14 +1,80 @@
+// KESU: the splash, the main window, the one file of the command line, the
+// message loop.
 #include <QApplication>
-#include <QMainWindow>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QThread>
+#include <memory>
 
+#include "Arranque.h"
+#include "Avisos.h"
 #include "AvisosQt.h"
+#include "Guardia.h"
+#include "InicioFrm.h"
+#include "MainWin.h"
+
+namespace {
+// The last line of defence: an event handler that let an exception through
+// still reaches the shell's handler instead of ending the program.
+class TAplicacionKesu : public QApplication {
+public:
+  using QApplication::QApplication;
+  bool notify(QObject* receptor, QEvent* evento) override {
+    try {
+      return QApplication::notify(receptor, evento);
+    } catch (...) {
+      Guardia::Trata(std::current_exception());
+      return false;
+    }
+  }
+};
+
+void Espera(int ms) {
+  QElapsedTimer reloj;
+  reloj.start();
+  while (reloj.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(20);
+  }
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TAplicacionKesu aplicacion(argc, argv);
   InstalaPlataformaQt();
-  QMainWindow ventana;
-  ventana.setWindowTitle("KESU (Kesudora)");
-  ventana.resize(1024, 700);
-  ventana.show();
-  return app.exec();
+
+  auto inicio = std::make_unique<TInicioFrm>();
+  inicio->show();
+  inicio->repaint();
+  Espera(3000);
+
+  QApplication::setApplicationName("KESU (Kesudora)");
+  QApplication::setApplicationDisplayName("KESU (Kesudora)");
+  TMainWin principal(QCoreApplication::applicationDirPath().toStdString());
+  bool creada = false;
+  Guardia::Ejecuta([&] {
+    principal.FormCreate();
+    creada = true;
+  });
+  inicio->hide();
+  inicio.reset();
+  if (!creada) {
+    principal.FinSesion();
+    return 1;
+  }
+  // Without a window manager a maximised window keeps its size: fill the screen ourselves.
+  if (QScreen* pantalla = principal.screen()) principal.setGeometry(pantalla->availableGeometry());
+  principal.showMaximized();
+
+  const QStringList argumentos = QCoreApplication::arguments();
+  if (argumentos.size() == 2) {
+    const std::string fichero = argumentos[1].toStdString();
+    switch (TipoArgumento(fichero)) {
+      case TTipoArgumento::Fuente: Guardia::Ejecuta([&] { principal.CargaFuente(fichero); }); break;
+      case TTipoArgumento::Ejecutable: Guardia::Ejecuta([&] { principal.CargaEjecutable(fichero); }); break;
+      case TTipoArgumento::Desconocido: Avisos().Error(TextoNoReconocido(fichero)); return 1;
+    }
+  }
+  if (principal.SesionTerminada()) return 0;
+  return aplicacion.exec();
 }

@@ -1,0 +1,621 @@
+#include "MainWin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QToolBar>
+#include <filesystem>
+
+#include "Arranque.h"
+#include "Avisos.h"
+#include "Configuraciones.h"
+#include "FichDLX.h"
+#include "FichIni.h"
+#include "Guardia.h"
+#include "Imagenes.h"
+#include "ImagenesQt.h"
+#include "ListaMenuItems.h"
+#include "Montador.h"
+#include "NombresImagenes.h"
+#include "RetardoFrm.h"
+#include "Selectores.h"
+#include "SelecProcDlg.h"
+#include "TablaInstrucciones.h"
+#include "Terminacion.h"
+#include "UtilidadesSistema.h"
+
+namespace {
+const char* const kCaption = "KESU (Kesudora)";
+const char* const kInicializando = "Inicializando KESU. Espere un momento, por favor ...";
+const char* const kSeleccione = "Seleccione el programa a ejecutar";
+
+bool Existe(const std::string& ruta) {
+  std::error_code error;
+  return std::filesystem::exists(ruta, error);
+}
+
+std::string Absoluta(const std::string& ruta) {
+  std::error_code error;
+  auto a = std::filesystem::absolute(ruta, error);
+  return error ? ruta : a.lexically_normal().string();
+}
+
+// The main window stays disabled while a program is loaded.
+struct Deshabilitada {
+  QWidget& w;
+  explicit Deshabilitada(QWidget& ventana) : w(ventana) { w.setEnabled(false); }
+  ~Deshabilitada() { w.setEnabled(true); }
+};
+}  // namespace
+
+TMainWin::TMainWin(std::string carpetaImagenes)
+    : FCarpetaImagenes(std::move(carpetaImagenes)), m_mdiArea(new QMdiArea), FPropietario(this, m_mdiArea) {
+  setObjectName("MainWin");
+  setWindowTitle(kCaption);
+  m_mdiArea->setObjectName("m_mdiArea");
+  m_mdiArea->setBackground(QColor(0x80, 0x80, 0x80));
+  m_mdiArea->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setCentralWidget(m_mdiArea);
+  m_timer.setObjectName("m_timer");
+  m_timer.setInterval(1000);
+  connect(&m_timer, &QTimer::timeout, this, Protegido([this] { FControl.PasoTemporizador(); }));
+
+  FMuestraSelecProc = [](TSelecProcDlg& d) { return d.exec() == QDialog::Accepted; };
+  FCreaSimulador = [](IPropietarioSimulador& p, const std::vector<std::string>* fuentes,
+                      bool dlxint) -> std::unique_ptr<TSimulador> {
+    (void)p, (void)fuentes, (void)dlxint;
+    return nullptr;
+  };
+
+  CreaMenus();
+  CreaBarra();
+  m_bsEstadoKESU = new QLabel(this);
+  m_bsEstadoKESU->setObjectName("m_bsEstadoKESU");
+  statusBar()->addPermanentWidget(m_bsEstadoKESU, 1);
+}
+
+TMainWin::~TMainWin() {
+  if (FManejadorInstalado) Guardia::Instala({});
+  // The simulator's windows are children of this window: it goes first.
+  FControl.LiberaSimulador();
+  if (Entorno.FTemporizador == &FTemporizador) Entorno.FTemporizador = nullptr;
+  if (Entorno.FModuloRecursos == FImagenes.get()) Entorno.FModuloRecursos = nullptr;
+  if (FFichIni) FFichIni->LiberaSinGuardar();
+}
+
+void TMainWin::Conecta(QAction* accion, void (TMainWin::*orden)()) {
+  Conecta(accion, [this, orden] { (this->*orden)(); });
+}
+
+void TMainWin::Conecta(QAction* accion, std::function<void()> orden) {
+  connect(accion, &QAction::triggered, this, Protegido([this, orden = std::move(orden)] {
+            // Nothing more runs once the session is ending.
+            if (!FFinPendiente && !FSesionTerminada) orden();
+          }));
+}
+
+void TMainWin::CreaMenus() {
+  auto item = [this](QMenu* menu, const char* texto, const char* nombre, QKeySequence atajo = {}) {
+    QAction* a = menu->addAction(QString::fromUtf8(texto));
+    a->setObjectName(nombre);
+    if (!atajo.isEmpty()) a->setShortcut(atajo);
+    return a;
+  };
+  m_miArchivo = menuBar()->addMenu("&Archivo");
+  m_miArchivo->setObjectName("m_miArchivo");
+  m_miCargaPrograma = item(m_miArchivo, "&Cargar fuente ensamblador", "m_miCargaPrograma");
+  m_miCargarKES = item(m_miArchivo, "Cargar programa KESU", "m_miCargarKES");
+  m_miArchivo->addSeparator();
+  m_miSalir = item(m_miArchivo, "&Salir", "m_miSalir");
+
+  QMenu* ejecucion = menuBar()->addMenu("&Ejecución");
+  m_miCiclo = item(ejecucion, "&Ciclo", "m_miCiclo", Qt::Key_F5);
+  m_miInstruccion = item(ejecucion, "&Instrución", "m_miInstruccion", Qt::Key_F6);
+  m_miCompleta = item(ejecucion, "C&ompleta", "m_miCompleta", Qt::Key_F7);
+  m_miRetardada = item(ejecucion, "&Retardada", "m_miRetardada", Qt::Key_F8);
+  ejecucion->addSeparator();
+  m_miParada = item(ejecucion, "&Parada", "m_miParada", Qt::Key_F9);
+  ejecucion->addSeparator();
+  m_miTerminar = item(ejecucion, "&Terminar", "m_miTerminar", Qt::Key_F10);
+  ejecucion->addSeparator();
+  m_miReEjecucion = item(ejecucion, "R&eEjecución", "m_miReEjecucion", Qt::Key_F11);
+
+  QMenu* ventanas = menuBar()->addMenu("&Ventanas");
+  m_miEstadisticas = item(ventanas, "&Estadísticas", "m_miEstadisticas");
+  m_miEstadoEjecucion = item(ventanas, "Estado de e&jecución", "m_miEstadoEjecucion");
+  m_miControl = item(ventanas, "&Control", "m_miControl");
+  m_miControlRetardo = item(ventanas, "Control &retardo", "m_miControlRetardo");
+  m_miMemoriaLogica = item(ventanas, "Memoria Lógica", "m_miMemoriaLogica");
+  ventanas->addSeparator();
+  m_miMosaico = item(ventanas, "&Mosaico", "m_miMosaico");
+  m_miCascada = item(ventanas, "&Cascada", "m_miCascada");
+
+  QMenu* configuracion = menuBar()->addMenu("&Configuración");
+  m_miDirectorios = item(configuracion, "&Directorios", "m_miDirectorios");
+  m_miElementosSistema = item(configuracion, "&Elementos de Sistema", "m_miElementosSistema");
+  m_miColores = item(configuracion, "&Colores", "m_miColores");
+  m_miImpresora = item(configuracion, "&Impresora", "m_miImpresora");
+  configuracion->addSeparator();
+  m_miUCAbierta = item(configuracion, "U.C. &Abierta", "m_miUCAbierta");
+  m_miUCAbierta->setCheckable(true);
+  m_miUCAbierta->setChecked(true);
+
+  QMenu* utilidades = menuBar()->addMenu("Utilidades");
+  m_miMicroCorto = item(utilidades, "Crea Microcódigo C.&CORTO", "m_miMicroCorto");
+  m_miMicroLargo = item(utilidades, "Crea Microcódigo C.&LARGO", "m_miMicroLargo");
+  utilidades->addSeparator();
+  m_miMontador = item(utilidades, "&Montador", "m_miMontador");
+  m_miPasrin = item(utilidades, "&Traducir fuente en C", "m_miPasrin");
+
+  QMenu* ayuda = menuBar()->addMenu("&Ayuda");
+  m_miAyudaOnLine = item(ayuda, "Ayuda On&Line", "m_miAyudaOnLine");
+  m_miAyudaEO = item(ayuda, "&Elementos de &Organización", "m_miAyudaEO");
+  m_miAyudaES = item(ayuda, "Elementos de &Sistema", "m_miAyudaES");
+  m_miAyudaDLX = item(ayuda, "&Ensamblador DLX", "m_miAyudaDLX");
+  ayuda->addSeparator();
+  m_miAcercaDe = item(ayuda, "Acerca &de...", "m_miAcercaDe");
+
+  Conecta(m_miCargaPrograma, &TMainWin::m_miCargaProgramaClick);
+  Conecta(m_miCargarKES, &TMainWin::m_miCargarKESClick);
+  Conecta(m_miSalir, &TMainWin::m_miSalirClick);
+  Conecta(m_miCiclo, [this] { FControl.Ciclo(); });
+  Conecta(m_miInstruccion, [this] { FControl.Instruccion(); });
+  Conecta(m_miCompleta, [this] { FControl.Completa(); });
+  Conecta(m_miRetardada, [this] { FControl.Retardada(); });
+  Conecta(m_miParada, [this] { FControl.Parada(); });
+  Conecta(m_miTerminar, [this] { FControl.Terminar(); });
+  Conecta(m_miReEjecucion, [this] { FControl.ReEjecucion(); });
+  Conecta(m_miControlRetardo, [this] {
+    if (FRetardo) FRetardo->setVisible(!FRetardo->isVisible());
+  });
+
+  FGrupos = {
+      {TGrupoOrden::Archivo, {m_miCargaPrograma, m_miCargarKES, m_miSalir}},
+      {TGrupoOrden::Paso, {m_miCiclo, m_miInstruccion, m_miCompleta, m_miRetardada}},
+      {TGrupoOrden::Parada, {m_miParada}},
+      {TGrupoOrden::Terminar, {m_miTerminar}},
+      {TGrupoOrden::ReEjecucion, {m_miReEjecucion}},
+      {TGrupoOrden::Ventanas, {m_miEstadisticas, m_miControl, m_miEstadoEjecucion, m_miMosaico, m_miCascada}},
+      {TGrupoOrden::MemoriaLogica, {m_miMemoriaLogica}},
+      {TGrupoOrden::Directorios, {m_miDirectorios}},
+      {TGrupoOrden::Colores, {m_miColores}},
+      {TGrupoOrden::UC, {m_miUCAbierta}},
+  };
+  FPendientes = {m_miEstadisticas,    m_miEstadoEjecucion, m_miControl,     m_miMemoriaLogica, m_miMosaico,
+                 m_miCascada,         m_miDirectorios,     m_miElementosSistema, m_miColores, m_miImpresora,
+                 m_miUCAbierta,       m_miMicroCorto,      m_miMicroLargo,  m_miMontador,      m_miPasrin,
+                 m_miAyudaOnLine,     m_miAyudaEO,         m_miAyudaES,     m_miAyudaDLX,      m_miAcercaDe};
+  for (QAction* a : FPendientes) a->setEnabled(false);
+  m_miControlRetardo->setEnabled(false);
+}
+
+void TMainWin::CreaBarra() {
+  m_tbControl = new QToolBar("Control KESU", this);
+  m_tbControl->setObjectName("m_tbControl");
+  m_tbControl->setIconSize(QSize(kesudib::kLadoBoton, kesudib::kLadoBoton));
+  m_tbControl->setMovable(true);
+  addToolBar(Qt::TopToolBarArea, m_tbControl);
+  struct {
+    QAction* accion;
+    const char* boton;
+    const char* pista;
+  } botones[] = {
+      {m_miCargaPrograma, "m_pbAbrir", "Cargar programa Ensamblador"},
+      {m_miCargarKES, "m_pbAbrirKESU", "Cargar ejecutable KESU"},
+      {nullptr, nullptr, nullptr},
+      {m_miCiclo, "m_pbEjecutaCiclo", "Ejecuta ciclo"},
+      {m_miInstruccion, "m_pbInstruccion", "Ejecuta instrucción"},
+      {m_miCompleta, "m_pbCOmpleta", "Ejecución completa"},
+      {m_miRetardada, "m_pbRetardada", "Ejecución retardada"},
+      {m_miParada, "m_pbParada", "Parada de ejecución"},
+      {m_miTerminar, "m_pbFin", "Terminar ejecución"},
+      {m_miReEjecucion, "m_pbReejecucion", "Re-ejecución"},
+      {nullptr, nullptr, nullptr},
+      {m_miEstadoEjecucion, "m_pbVentanaEjecucion", "Estado de Ejecución"},
+      {m_miControlRetardo, "m_pbVentanaRetardo", "Control de retardo"},
+      {m_miMosaico, "m_pbMosaico", "Mosaico"},
+      {m_miCascada, "m_pbCascada", "Cascada"},
+      {nullptr, nullptr, nullptr},
+      {m_miUCAbierta, "m_pbUC", "Mostrar U.Control"},
+  };
+  for (auto& b : botones) {
+    if (!b.accion) {
+      m_tbControl->addSeparator();
+      continue;
+    }
+    b.accion->setToolTip(QString::fromUtf8(b.pista));
+    m_tbControl->addAction(b.accion);
+    if (QWidget* w = m_tbControl->widgetForAction(b.accion)) w->setObjectName(b.boton);
+  }
+  m_tbControl->hide();  // until the first state change
+}
+
+QString TMainWin::TextoEstado() const { return m_bsEstadoKESU->text(); }
+
+void TMainWin::MuestraEstado(const std::string& texto) { m_bsEstadoKESU->setText(QString::fromStdString(texto)); }
+
+void TMainWin::FormCreate() {
+  Entorno.FTemporizador = &FTemporizador;
+  Entorno.FHandlePrincipal = reinterpret_cast<intptr_t>(this);
+  setWindowTitle(kCaption);
+
+  FImagenes = Imagenes::Carga(FCarpetaImagenes);
+  if (!FImagenes) {
+    Avisos().Error("No encuentro la DLL de recursos.");
+    TerminaPrograma();
+  }
+  Entorno.FModuloRecursos = FImagenes.get();
+  struct {
+    QAction* accion;
+    const char* dibujo;
+  } dibujos[] = {
+      {m_miCargaPrograma, kesudib::Nombre("OPEN")},
+      {m_miCargarKES, kesudib::Nombre("OPEN_KESU")},
+      {m_miCiclo, kesudib::Nombre("CICLO")},
+      {m_miInstruccion, kesudib::Nombre("INSTRUCCION")},
+      {m_miCompleta, kesudib::Nombre("COMPLETA")},
+      {m_miRetardada, kesudib::Nombre("RETARDADA")},
+      {m_miTerminar, kesudib::Nombre("FIN_EJECUCION")},
+      {m_miUCAbierta, kesudib::Nombre("ACTIVAR_UC")},
+      {m_miCascada, kesudib::Nombre("CASCADA")},
+      {m_miMosaico, kesudib::Nombre("MOSAICO")},
+      {m_miEstadoEjecucion, kesudib::Nombre("VENTANA_EJECUCION")},
+      {m_miControlRetardo, kesudib::Nombre("VENTANA_RETARDO")},
+      {m_miParada, kesudib::Nombre("PARADA")},
+      {m_miReEjecucion, kesudib::Nombre("REEJECUCION")},
+  };
+  for (auto& d : dibujos) d.accion->setIcon(IconoBoton(FImagenes.get(), d.dibujo));
+
+  Guardia::Instala([this](std::exception_ptr e) { TrataExcepcion(e); });
+  FManejadorInstalado = true;
+  FRecientes = std::make_unique<TListaMenuItems>(m_miArchivo, 4, [this](QAction* item) { AbreReciente(item); });
+  FFichIni = std::make_unique<TFichIni>("KESU.ini");
+  CargaConfiguracion();
+  FControl.CambiaEstado(TEstadoKESU::SinPrograma);
+}
+
+void TMainWin::CargaConfiguracion() {
+  Entorno.FUCAbierta = m_miUCAbierta->isChecked() ? 1 : 0;
+  Entorno.FFicCCCab = "FicCCCab";
+  Entorno.FFicCCMpr = "FicCCMpr";
+  Entorno.FFicCLCab = "FicCLCab";
+  Entorno.FFicCLMpr = "FicCLMpr";
+  Entorno.FFicheroMicrocodigo.clear();
+
+  TFichIni& f = *FFichIni;
+  const bool nuevo = f.Nuevo();
+  f.LeeConfiguracion();
+  Entorno.FLatenciaDisco = f.LatenciaDisco();
+  Entorno.FPosicionamientoDisco = f.PosicionamientoDisco();
+  Entorno.FTransferenciaDisco = f.TransferenciaDisco();
+  Entorno.FTamMemoria = f.TamMemoria();
+  Entorno.FTamPila = f.TamPila();
+  Entorno.FLatenciaRafaga = f.LatenciaRafaga();
+  Entorno.FLatenciaMemoria = f.LatenciaMemoria();
+  Entorno.FLatenciaPantalla = f.LatenciaPantalla();
+  Entorno.FRetardoHardware = f.RetardoHardware();
+  Entorno.FNumBloques = f.NumBloques();
+  Entorno.FTamBloque = f.TamBloque();
+  Entorno.FCiclosIrq = static_cast<uint8_t>(f.CiclosIrq());
+  Entorno.FLatenciaTeclado = f.LatenciaTeclado();
+  Entorno.FCaras = f.Caras();
+  Entorno.FCilindros = f.Cilindros();
+  Entorno.FSectores = f.Sectores();
+  Entorno.FBytesPorSector = f.BytesPorSector();
+  Entorno.FFicheroDisco = f.FicheroDisco();
+
+  // A settings file made just now: its directories are made without asking.
+  struct {
+    std::string TEntorno::*campo;
+    const std::string& (TFichIni::*lee)() const;
+  } directorios[] = {
+      {&TEntorno::FDirTemporal, &TFichIni::DirTemporal},
+      {&TEntorno::FDirAyuda, &TFichIni::DirAyuda},
+      {&TEntorno::FDirMicrocodigo, &TFichIni::DirMicrocodigo},
+      {&TEntorno::FDirEjecutables, &TFichIni::DirEjecutables},
+      {&TEntorno::FDirDatos, &TFichIni::DirDatos},
+  };
+  for (auto& d : directorios) {
+    Entorno.*d.campo = (f.*d.lee)();
+    CompruebaDirectorio(Entorno.*d.campo, !nuevo);
+  }
+
+  MuestraEstado("Creando ficheros de configuracion");
+  CreaConfiguracionCLCab();
+  CreaConfiguracionCCCab();
+  CreaConfiguracionesQueFaltan();
+
+  Entorno.FDLXint = f.DLXint();
+  Entorno.FCicloLargo = f.CicloLargo();
+  Entorno.FCableada = f.Cableada();
+  Entorno.FColorDatosActivo = f.ColorDatosActivo();
+  Entorno.FColorDatosInactivo = f.ColorDatosInactivo();
+  Entorno.FColorControlActivo = f.ColorControlActivo();
+  Entorno.FColorControlInactivo = f.ColorControlInactivo();
+  Entorno.FColorBusActivo = f.ColorBusActivo();
+  Entorno.FColorBusInactivo = f.ColorBusInactivo();
+  Entorno.FColorCortocircuito = f.ColorCortocircuito();
+  Entorno.FColorVentana = f.ColorVentana();
+  Entorno.FColorEtiqueta = f.ColorEtiqueta();
+
+  std::vector<std::string> existentes;
+  for (const auto& r : f.Ficheros())
+    if (Existe(r)) existentes.push_back(r);
+  FRecientes->SetFicheros(existentes);
+  FConfiguracionCargada = true;
+}
+
+void TMainWin::EntregaConfiguracion() {
+  TFichIni& f = *FFichIni;
+  f.SetLatenciaDisco(Entorno.FLatenciaDisco);
+  f.SetPosicionamientoDisco(Entorno.FPosicionamientoDisco);
+  f.SetTransferenciaDisco(Entorno.FTransferenciaDisco);
+  f.SetTamMemoria(Entorno.FTamMemoria);
+  f.SetTamPila(Entorno.FTamPila);
+  f.SetLatenciaRafaga(Entorno.FLatenciaRafaga);
+  f.SetLatenciaMemoria(Entorno.FLatenciaMemoria);
+  f.SetLatenciaPantalla(Entorno.FLatenciaPantalla);
+  f.SetRetardoHardware(Entorno.FRetardoHardware);
+  f.SetNumBloques(Entorno.FNumBloques);
+  f.SetTamBloque(Entorno.FTamBloque);
+  f.SetCiclosIrq(Entorno.FCiclosIrq);
+  f.SetLatenciaTeclado(Entorno.FLatenciaTeclado);
+  f.SetCaras(Entorno.FCaras);
+  f.SetCilindros(Entorno.FCilindros);
+  f.SetSectores(Entorno.FSectores);
+  f.SetBytesPorSector(Entorno.FBytesPorSector);
+  f.SetFicheroDisco(Entorno.FFicheroDisco);
+  f.SetDirTemporal(Entorno.FDirTemporal);
+  f.SetDirDatos(Entorno.FDirDatos);
+  f.SetDirAyuda(Entorno.FDirAyuda);
+  f.SetDirMicrocodigo(Entorno.FDirMicrocodigo);
+  f.SetDirEjecutables(Entorno.FDirEjecutables);
+  f.SetDLXint(Entorno.FDLXint);
+  f.SetCicloLargo(Entorno.FCicloLargo);
+  f.SetCableada(Entorno.FCableada);
+  f.SetColorDatosActivo(Entorno.FColorDatosActivo);
+  f.SetColorDatosInactivo(Entorno.FColorDatosInactivo);
+  f.SetColorControlActivo(Entorno.FColorControlActivo);
+  f.SetColorControlInactivo(Entorno.FColorControlInactivo);
+  f.SetColorBusActivo(Entorno.FColorBusActivo);
+  f.SetColorBusInactivo(Entorno.FColorBusInactivo);
+  f.SetColorCortocircuito(Entorno.FColorCortocircuito);
+  f.SetColorVentana(Entorno.FColorVentana);
+  f.SetColorEtiqueta(Entorno.FColorEtiqueta);
+  std::vector<std::string> recientes;
+  if (FRecientes && FRecientes->GetFicheros(recientes) > 0) f.SetFicheros(recientes);
+}
+
+void TMainWin::FinSesion() {
+  if (FSesionTerminada) return;
+  FSesionTerminada = true;
+  FTemporizador.SetEnabled(false);
+  FControl.LiberaSimulador();
+  if (FFichIni) {
+    // Settings read only in part are not offered for saving.
+    if (FConfiguracionCargada) {
+      EntregaConfiguracion();
+      FFichIni->Cierra();
+    } else {
+      FFichIni->LiberaSinGuardar();
+    }
+    FFichIni.reset();
+  }
+  FRecientes.reset();
+  Entorno.FModuloRecursos = nullptr;
+  FImagenes.reset();
+  QCoreApplication::exit(0);
+}
+
+void TMainWin::TrataExcepcion(std::exception_ptr excepcion) {
+  FTemporizador.SetEnabled(false);
+  FControl.Detiene();
+  Avisos().Error(TextoExcepcion(excepcion));
+  if (FFinPendiente || FSesionTerminada) return;
+  FFinPendiente = true;
+  ProgramaFinSesion();
+}
+
+void TMainWin::ProgramaFinSesion() {
+  // The session ends from the outermost event loop, never inside the
+  // message pass of a run or the handler of the window that failed.
+  QPointer<TMainWin> yo(this);
+  Guardia::AlTerminar([yo] {
+    if (!yo) return;
+    QMetaObject::invokeMethod(
+        yo,
+        [yo] {
+          if (Guardia::Profundidad() > 0) {
+            yo->ProgramaFinSesion();
+            return;
+          }
+          Guardia::Ejecuta([yo] { yo->FinSesion(); });
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void TMainWin::Redibuja() {
+  Guardia::Ejecuta([this] {
+    if (TSimulador* s = FControl.Actual()) s->ActualizarVentanas();
+  });
+}
+
+void TMainWin::closeEvent(QCloseEvent* evento) {
+  if (FSesionTerminada) {
+    evento->accept();
+    return;
+  }
+  evento->ignore();
+  Guardia::Ejecuta([this, evento] {
+    if (FFinPendiente) return;
+    if (!Avisos().PreguntaSiNo("Esto finalizará la sesion de KESU. ¿Desea continuar?")) return;
+    if (FControl.Estado() == TEstadoKESU::Ejecutando) {
+      Avisos().Informacion("KESU ejecutando programa, no se puede finalizar");
+      return;
+    }
+    FinSesion();
+    evento->accept();
+  });
+}
+
+void TMainWin::m_miSalirClick() {
+  if (Avisos().PreguntaSiNo("Esto finalizará la sesion de KESU. ¿Desea continuar?")) FinSesion();
+}
+
+void TMainWin::m_miCargaProgramaClick() {
+  MuestraEstado(kSeleccione);
+  const std::string f =
+      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Fuentes DLX (*.s *.asm);;Todos (*)");
+  if (!f.empty()) CargaFuente(f);
+}
+
+void TMainWin::CargaFuente(const std::string& fuenteDada) {
+  if (!Existe(RutaMontador())) {
+    Avisos().Mensaje(TextoFaltaEjecutable("montador"));
+    return;
+  }
+  const std::string fuente = Absoluta(fuenteDada);
+  MuestraEstado(kInicializando);
+  BorraContadoresInstrucciones();
+  Deshabilitada deshabilitada(*this);
+  FControl.LiberaSimulador();
+  FRecientes->Anade(fuente);
+  const std::string salida = ProgramaDeFuente(fuente);
+  Entorno.FFicheroPrograma = salida;
+  switch (Monta(fuente, salida)) {
+    case TResultadoMontaje::Correcto: CargaEjecutable(salida); break;
+    case TResultadoMontaje::ConErrores:
+      FControl.CambiaEstado(TEstadoKESU::SinPrograma);
+      MuestraEstado("El programa a ejecutar tiene errores");
+      break;
+    case TResultadoMontaje::NoEjecutable:
+      FControl.CambiaEstado(TEstadoKESU::SinPrograma);
+      MuestraEstado("No se puede ejecutar el parser.");
+      break;
+    case TResultadoMontaje::Otro: FControl.CambiaEstado(TEstadoKESU::SinPrograma); break;
+  }
+}
+
+void TMainWin::m_miCargarKESClick() {
+  MuestraEstado(kInicializando);
+  BorraContadoresInstrucciones();
+  Deshabilitada deshabilitada(*this);
+  FControl.LiberaSimulador();
+  MuestraEstado(kSeleccione);
+  const std::string f =
+      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Programa KESU (*.kes);;Todos (*)");
+  if (f.empty())
+    FControl.CambiaEstado(TEstadoKESU::SinPrograma);
+  else
+    CargaEjecutable(f);
+}
+
+void TMainWin::CargaEjecutable(const std::string& fichero) {
+  FControl.LiberaSimulador();
+  Entorno.FFicheroPrograma = fichero;
+  std::vector<std::string> fuentes;
+  uint8_t version = 0, subdlx = 0, pila = 0;
+  uint32_t entrada = 0;
+  try {
+    TFichDLX().LeeCabecera(fichero, version, entrada, subdlx, pila, fuentes);
+  } catch (...) {
+    // A program file that cannot be read says why and leaves the session going.
+    Avisos().Error(TextoExcepcion(std::current_exception()));
+    FControl.CambiaEstado(TEstadoKESU::SinPrograma);
+    return;
+  }
+  Entorno.FRepertorioSubDLX = subdlx;
+
+  MuestraEstado("Seleccione computador a simular");
+  TSelecProcDlg dialogo(this);
+  dialogo.SetSubDLX(subdlx);
+  dialogo.SetPila(pila);
+  if (!FMuestraSelecProc(dialogo)) {
+    FControl.CambiaEstado(TEstadoKESU::SinPrograma);
+    MuestraEstado(kSeleccione);
+    return;
+  }
+  Entorno.FDLXint = dialogo.DLXint();
+  Entorno.FCicloLargo = dialogo.CicloLargo();
+  Entorno.FCableada = dialogo.Cableada();
+  Entorno.FUsaMicrocodigo = dialogo.UsaMicrocodigo();
+  Entorno.FFicheroMicrocodigo = dialogo.FicheroMicrocodigo();
+  MuestraEstado(kInicializando);
+  Entorno.FNombrePrograma = fuentes.empty() ? std::string() : fuentes.front();
+  setWindowTitle(QString::fromStdString(std::string(kCaption) + " - [" + Entorno.FNombrePrograma + "]"));
+
+  FFuentes = std::move(fuentes);
+  const bool dlxint = Entorno.FDLXint != 0;
+  try {
+    auto simulador = FCreaSimulador(FPropietario, &FFuentes, dlxint);
+    if (!simulador) {
+      Avisos().Error("Este modelo de procesador no está disponible");
+      FControl.CambiaEstado(TEstadoKESU::SinPrograma);
+      return;
+    }
+    FControl.SetSimulador(std::move(simulador), dlxint);
+    FControl.Actual()->Reiniciar();
+    FControl.Actual()->CargarPrograma(fichero);
+  } catch (...) {
+    Avisos().Error(TextoExcepcion(std::current_exception()));
+    FControl.CambiaEstado(TEstadoKESU::SinPrograma);
+    return;
+  }
+  FControl.CambiaEstado(TEstadoKESU::EnEspera);
+}
+
+void TMainWin::AbreReciente(QAction* item) {
+  Guardia::Ejecuta([this, item] {
+    if (FFinPendiente || FSesionTerminada) return;
+    if (item->isChecked()) {
+      Avisos().Beep();
+      return;
+    }
+    const std::string f = TListaMenuItems::Fichero(item);
+    if (Avisos().PreguntaSiNo("Vamos a cargar el fichero " + f + ". ¿Desea continuar?", TipoAviso::Informacion))
+      CargaFuente(f);
+  });
+}
+
+void TMainWin::Habilita(TGrupoOrden grupo, bool activo) {
+  if (grupo == TGrupoOrden::Archivo && FRecientes) FRecientes->Habilita(activo);
+  auto g = FGrupos.find(grupo);
+  if (g == FGrupos.end()) return;
+  for (QAction* a : g->second)
+    if (!FPendientes.count(a)) a->setEnabled(activo);
+}
+
+void TMainWin::MuestraBarra() { m_tbControl->show(); }
+
+void TMainWin::CursorEspera(bool espera) {
+  if (espera)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TMainWin::ProcesaMensajes() { QCoreApplication::processEvents(); }
+
+void TMainWin::EsperaMensajes() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
+void TMainWin::AbreRetardo() {
+  delete FRetardo;
+  FRetardo = new TRetardoFrm(this);
+  FRetardo->show();
+  m_miControlRetardo->setEnabled(true);
+}
+
+void TMainWin::CierraRetardo() {
+  m_miControlRetardo->setEnabled(false);
+  delete FRetardo;
+  FRetardo = nullptr;
+}
+
+int TMainWin::Retardo() const { return FRetardo ? FRetardo->Retardo() : 1000; }

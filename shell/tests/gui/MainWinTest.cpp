@@ -1,0 +1,487 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Avisos.h"
+#include "ConstructorKES.h"
+#include "Entorno.h"
+#include "Excepciones.h"
+#include "FichIni.h"
+#include "Guardia.h"
+#include "ListaMenuItems.h"
+#include "MainWin.h"
+#include "RetardoFrm.h"
+#include "SelecProcDlg.h"
+#include "Selectores.h"
+#include "Terminacion.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& Aplicacion() {
+  static int argc = 1;
+  static char nombre[] = "shell_gui_tests";
+  static char* argv[] = {nombre, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+// A simulator over the real base: it loads the program file into its memory,
+// and its cycles follow a script.
+struct TSimuladorPrueba : TSimulador {
+  using TSimulador::TSimulador;
+  static inline std::vector<std::string> FRegistro;
+  static inline std::function<void(TSimuladorPrueba&)> FAlCiclo;
+  void ColorearCables() override {}
+  void ActualizarVista() override { FRegistro.push_back("ActualizarVista"); }
+  void CambiarColorVentana(TColor) override {}
+  void Reiniciar() override {
+    FRegistro.push_back("Reiniciar");
+    TSimulador::Reiniciar();
+  }
+  void CargarPrograma(const std::string& f) override {
+    FRegistro.push_back("CargarPrograma " + f);
+    TSimulador::CargarPrograma(f);
+  }
+  void EjecutarCiclo() override {
+    TSimulador::EjecutarCiclo();
+    if (FAlCiclo) FAlCiclo(*this);
+  }
+};
+
+std::string Lee(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class MainWinTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Aplicacion();
+    ReiniciaEntorno();
+    TSimuladorPrueba::FRegistro.clear();
+    TSimuladorPrueba::FAlCiclo = nullptr;
+    char plantilla[] = "/tmp/kesu_shell_XXXXXX";
+    FDir = mkdtemp(plantilla);
+    FDir += "/";
+    FDirAnterior = fs::current_path();
+    fs::current_path(FDir);
+    setenv("KESU_CONFIG_DIR", (FDir + "config/").c_str(), 1);
+  }
+  void TearDown() override {
+    FVentana.reset();
+    QCoreApplication::processEvents();
+    unsetenv("KESU_CONFIG_DIR");
+    unsetenv("KESU_MONTADOR_SALIDA");
+    unsetenv("KESU_MONTADOR_KES");
+    unsetenv("KESU_MONTADOR_REGISTRO");
+    fs::current_path(FDirAnterior);
+    fs::remove_all(FDir);
+  }
+
+  // The main window after its start, with a scripted simulator.
+  TMainWin& Arranca() {
+    FVentana = std::make_unique<TMainWin>(KESU_HOME_DIR);
+    FVentana->FCreaSimulador = [this](IPropietarioSimulador& p, const std::vector<std::string>* fuentes,
+                                      bool) -> std::unique_ptr<TSimulador> {
+      ++FSimuladoresCreados;
+      return std::make_unique<TSimuladorPrueba>(p, fuentes);
+    };
+    FVentana->FMuestraSelecProc = [this](TSelecProcDlg& d) {
+      FTituloDialogo = d.windowTitle().toStdString();
+      return FAceptaDialogo;
+    };
+    FVentana->FormCreate();
+    FAvisos->FCajas.clear();  // the settings file made from defaults
+    return *FVentana;
+  }
+
+  std::string Programa(const std::string& nombre, std::vector<std::string> fuentes = {"prog.s"}) {
+    ConstructorKES k;
+    k.subdlx = 1;
+    k.fuentes = std::move(fuentes);
+    k.Codigo(0, {0x20010005, 0x20020007, 0x00221820, 0x44000000});
+    return k.Guarda(FDir + nombre);
+  }
+
+  std::string Estado() const { return FVentana->TextoEstado().toStdString(); }
+  std::string Caption() const { return FVentana->windowTitle().toStdString(); }
+
+  std::string FDir;
+  fs::path FDirAnterior;
+  GuionAvisos FAvisos;
+  GuionSelectores FSelectores;
+  std::unique_ptr<TMainWin> FVentana;
+  int FSimuladoresCreados = 0;
+  bool FAceptaDialogo = true;
+  std::string FTituloDialogo;
+};
+
+TEST_F(MainWinTest, StartReadsTheSettingsMakesTheDirectoriesAndWaitsForAProgram) {
+  auto& v = Arranca();
+  EXPECT_EQ(Caption(), "KESU (Kesudora)");
+  EXPECT_EQ(Estado(), "Para ejecutar un programa despliegue el menu ARCHIVO ");
+  EXPECT_FALSE(v.m_tbControl->isHidden());
+  for (const char* d : {"tmp", "help", "microcodigo", "dlxbin", "datos"}) EXPECT_TRUE(fs::is_directory(FDir + d)) << d;
+  EXPECT_EQ(Entorno.FDirDatos, FDir + "datos/");
+  for (const char* f : {"FicCLCab.rd", "FicCLCab.uc", "FicCLCab.ani", "FicCCCab.rd"})
+    EXPECT_TRUE(fs::exists(FDir + "datos/" + f)) << f;
+  EXPECT_EQ(Entorno.FTamMemoria, 64);
+  EXPECT_EQ(Entorno.FUCAbierta, 1);
+  EXPECT_EQ(Entorno.FTemporizador != nullptr, true);
+  EXPECT_TRUE(v.m_miCargaPrograma->isEnabled());
+  EXPECT_FALSE(v.m_miCiclo->isEnabled());
+  EXPECT_FALSE(v.m_miReEjecucion->isEnabled());
+}
+
+TEST_F(MainWinTest, ToolButtonsShareTheirMenuItemsAndHaveTheirPictures) {
+  auto& v = Arranca();
+  const char* botones[] = {"m_pbAbrir",       "m_pbAbrirKESU",        "m_pbEjecutaCiclo",   "m_pbInstruccion",
+                           "m_pbCOmpleta",    "m_pbRetardada",        "m_pbParada",         "m_pbFin",
+                           "m_pbReejecucion", "m_pbVentanaEjecucion", "m_pbVentanaRetardo", "m_pbMosaico",
+                           "m_pbCascada",     "m_pbUC"};
+  std::vector<QAction*> menu;
+  for (QAction* m : v.menuBar()->actions())
+    for (QAction* a : m->menu()->actions()) menu.push_back(a);
+  for (const char* b : botones) {
+    auto* boton = v.m_tbControl->findChild<QToolButton*>(b);
+    ASSERT_NE(boton, nullptr) << b;
+    QAction* a = boton->defaultAction();
+    EXPECT_NE(std::find(menu.begin(), menu.end(), a), menu.end()) << b << " has an action of its own";
+    EXPECT_FALSE(a->icon().isNull()) << b;
+    EXPECT_FALSE(a->toolTip().isEmpty()) << b;
+  }
+  EXPECT_EQ(v.m_tbControl->findChild<QToolButton*>("m_pbFin")->defaultAction(), v.m_miTerminar);
+  EXPECT_EQ(v.m_miCiclo->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(v.m_miReEjecucion->shortcut(), QKeySequence(Qt::Key_F11));
+  // Commands of windows and dialogs still to come are there, and disabled.
+  for (QAction* a : {v.m_miEstadisticas, v.m_miDirectorios, v.m_miColores, v.m_miMontador, v.m_miAcercaDe})
+    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+TEST_F(MainWinTest, AMissingPictureLibraryEndsTheProgram) {
+  GuionTerminacion terminacion;
+  TMainWin v(FDir + "sin_biblioteca");
+  EXPECT_THROW(v.FormCreate(), EProgramaTerminado);
+  EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{"No encuentro la DLL de recursos."});
+}
+
+TEST_F(MainWinTest, LoadingAProgramFileAsksForTheProcessorAndLoadsIt) {
+  auto& v = Arranca();
+  const std::string kes = Programa("prog.kes", {"/home/ana/prog.s", "/home/ana/lib.s"});
+  v.CargaEjecutable(kes);
+  EXPECT_EQ(FTituloDialogo, "Seleccion procesador [Repertorio SubDLX]");
+  EXPECT_EQ(Caption(), "KESU (Kesudora) - [/home/ana/prog.s]");
+  EXPECT_EQ(Estado(), "KESU en espera");
+  EXPECT_EQ(TSimuladorPrueba::FRegistro, (std::vector<std::string>{"Reiniciar", "CargarPrograma " + kes}));
+  EXPECT_EQ(Entorno.FFicheroPrograma, kes);
+  EXPECT_EQ(Entorno.FRepertorioSubDLX, 1);
+  EXPECT_TRUE(v.m_miCiclo->isEnabled());
+
+  // A list without sources loads with an empty name.
+  v.CargaEjecutable(Programa("vacio.kes", {}));
+  EXPECT_EQ(Caption(), "KESU (Kesudora) - []");
+  EXPECT_EQ(Entorno.FNombrePrograma, "");
+  EXPECT_NE(v.Simulador(), nullptr);
+
+  // Cancelling the dialog leaves no program.
+  FAceptaDialogo = false;
+  v.CargaEjecutable(kes);
+  EXPECT_EQ(v.Simulador(), nullptr);
+  EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
+  EXPECT_EQ(Estado(), "Seleccione el programa a ejecutar");
+}
+
+TEST_F(MainWinTest, ABadProgramFileSaysWhyAndTheSessionGoesOn) {
+  auto& v = Arranca();
+  v.CargaEjecutable(Programa("bueno.kes"));
+  std::string corrupto = FDir + "corrupto.kes";
+  std::ofstream(corrupto) << "KESU\x01 no es un programa";
+  for (const std::string& f : {corrupto, FDir + "no_existe.kes"}) {
+    FAvisos->FCajas.clear();
+    v.CargaEjecutable(f);
+    ASSERT_EQ(FAvisos->FCajas.size(), 1u) << f;
+    EXPECT_EQ(FAvisos->FCajas[0].tipo, TipoAviso::Error);
+    EXPECT_EQ(v.Simulador(), nullptr);
+    EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
+    EXPECT_FALSE(v.SesionTerminada());
+  }
+  v.CargaEjecutable(Programa("otro.kes"));
+  EXPECT_EQ(Estado(), "KESU en espera");
+}
+
+TEST_F(MainWinTest, OpenCommandCancelledDropsThePreviousProgram) {
+  auto& v = Arranca();
+  v.CargaEjecutable(Programa("prog.kes"));
+  v.m_miCargarKES->trigger();  // the scripted dialog is cancelled
+  EXPECT_EQ(FSelectores->FLlamadas.size(), 1u);
+  EXPECT_EQ(v.Simulador(), nullptr);
+  EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
+
+  FSelectores->FFicheros.push_back(Programa("otro.kes"));
+  v.m_miCargarKES->trigger();
+  EXPECT_EQ(Estado(), "KESU en espera");
+  EXPECT_TRUE(v.isEnabled());
+}
+
+TEST_F(MainWinTest, SourcesAreAssembledByTheAssemblerAndLoaded) {
+  auto& v = Arranca();
+  Entorno.FDirEjecutables = KESU_MONTADOR_FALSO_DIR;
+  setenv("KESU_MONTADOR_REGISTRO", (FDir + "argv.txt").c_str(), 1);
+  setenv("KESU_MONTADOR_KES", Programa("fixture.kes").c_str(), 1);
+  std::ofstream(FDir + "prog.s") << "";
+
+  v.CargaFuente("prog.s");  // relative: made absolute for the assembler
+  const std::string salida = FDir + "tmp/prog.kes";
+  EXPECT_EQ(Lee(FDir + "argv.txt"), "-in\n" + FDir + "prog.s\n-out\n" + salida + "\n-dirtmp\n" + FDir +
+                                        "tmp/\n-mem\n65536\n-stacksize\n32768\n");
+  EXPECT_EQ(Entorno.FFicheroPrograma, salida);
+  EXPECT_EQ(Estado(), "KESU en espera");
+  std::vector<std::string> recientes;
+  v.Recientes().GetFicheros(recientes);
+  EXPECT_EQ(recientes, std::vector<std::string>{FDir + "prog.s"});
+
+  struct {
+    const char* salida;
+    const char* estado;
+  } fallos[] = {{"254", "El programa a ejecutar tiene errores"},
+                {"255", "No se puede ejecutar el parser."},
+                {"senal", "No se puede ejecutar el parser."},
+                {"7", "Para ejecutar un programa despliegue el menu ARCHIVO "}};
+  for (auto& f : fallos) {
+    setenv("KESU_MONTADOR_SALIDA", f.salida, 1);
+    v.CargaFuente(FDir + "prog.s");
+    EXPECT_EQ(Estado(), f.estado) << f.salida;
+    EXPECT_EQ(v.Simulador(), nullptr);
+    EXPECT_TRUE(v.isEnabled());
+  }
+
+  // Without the assembler nothing changes but the box.
+  unsetenv("KESU_MONTADOR_SALIDA");
+  v.CargaFuente(FDir + "prog.s");
+  Entorno.FDirEjecutables = FDir + "vacio/";
+  FAvisos->FCajas.clear();
+  v.CargaFuente(FDir + "prog.s");
+  ASSERT_EQ(FAvisos->FCajas.size(), 1u);
+  EXPECT_EQ(FAvisos->FCajas[0].tipo, TipoAviso::Simple);
+  EXPECT_NE(FAvisos->FCajas[0].texto.find("Compruebe que montador se encuentra"), std::string::npos);
+  EXPECT_EQ(Estado(), "KESU en espera");
+  EXPECT_NE(v.Simulador(), nullptr);
+}
+
+TEST_F(MainWinTest, RecentFilesAreAssembledAfterTheQuestion) {
+  auto& v = Arranca();
+  Entorno.FDirEjecutables = KESU_MONTADOR_FALSO_DIR;
+  setenv("KESU_MONTADOR_KES", Programa("fixture.kes").c_str(), 1);
+  v.Recientes().Anade(FDir + "a.s");
+  QAction* item = v.Recientes().Items().back();
+  FAvisos->FRespuestas.push_back(RespuestaAviso::No);
+  item->trigger();
+  EXPECT_EQ(v.Simulador(), nullptr);
+  ASSERT_EQ(FAvisos->Textos().size(), 1u);
+  EXPECT_EQ(FAvisos->Textos()[0], "Vamos a cargar el fichero " + FDir + "a.s. ¿Desea continuar?");
+  item->trigger();
+  EXPECT_EQ(Entorno.FFicheroPrograma, FDir + "tmp/a.kes");
+  EXPECT_EQ(Estado(), "KESU en espera");
+}
+
+TEST_F(MainWinTest, AnEscapingExceptionIsShownStopsTheRunAndEndsTheSessionOnce) {
+  auto& v = Arranca();
+  v.CargaEjecutable(Programa("prog.kes"));
+  TSimuladorPrueba::FAlCiclo = [](TSimuladorPrueba& s) {
+    if (s.Ciclos() == 3) throw EConvertError("'x' no es un valor");
+  };
+  Entorno.FTamMemoria = 128;
+  v.m_miCompleta->trigger();
+  EXPECT_EQ(FAvisos->Textos(),
+            std::vector<std::string>{"Error inesperado en instrucción DLX : EConvertError.'x' no es un valor"});
+  EXPECT_NE(v.Control().Estado(), TEstadoKESU::Ejecutando);
+  EXPECT_FALSE(v.m_timer.isActive());
+  EXPECT_FALSE(v.SesionTerminada());  // not inside the failing command
+  v.m_miCiclo->trigger();             // nothing more runs meanwhile
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(v.SesionTerminada());
+  EXPECT_EQ(v.Simulador(), nullptr);
+  // The settings were handed back, asked about and written.
+  EXPECT_NE(Lee(FDir + "config/KESU.ini").find("Tam_memoria=128"), std::string::npos);
+  const size_t cajas = FAvisos->FCajas.size();
+  Guardia::Ejecuta([] { throw EFalloInterno("otra"); });
+  QCoreApplication::processEvents();
+  v.FinSesion();
+  EXPECT_EQ(FAvisos->FCajas.size(), cajas + 1);  // its box, and no second ending
+}
+
+TEST_F(MainWinTest, SettingsReadOnlyInPartAreNotOfferedForSaving) {
+  fs::create_directories(FDir + "config");
+  const std::string ini = "[Directorio]\ndirectorio_datos=/proc/kesu_no/datos\n";
+  std::ofstream(FDir + "config/KESU.ini") << ini;
+  GuionTerminacion terminacion;
+  // Create the four missing directories, not the data directory.
+  FAvisos->FRespuestas = {RespuestaAviso::Si, RespuestaAviso::Si, RespuestaAviso::Si, RespuestaAviso::Si,
+                          RespuestaAviso::No};
+  auto v = std::make_unique<TMainWin>(KESU_HOME_DIR);
+  EXPECT_THROW(v->FormCreate(), EProgramaTerminado);
+  FAvisos->FCajas.clear();
+  v->FinSesion();
+  EXPECT_TRUE(FAvisos->FCajas.empty());  // no save question
+  EXPECT_EQ(Lee(FDir + "config/KESU.ini"), ini);
+}
+
+TEST_F(MainWinTest, ClosingAsksAndIsRefusedDuringARun) {
+  auto& v = Arranca();
+  v.show();
+  v.CargaEjecutable(Programa("prog.kes"));
+  FAvisos->FRespuestas = {RespuestaAviso::No};
+  EXPECT_FALSE(v.close());
+  EXPECT_FALSE(v.SesionTerminada());
+
+  // During a run: refused, and the run goes on.
+  TSimuladorPrueba::FAlCiclo = [&](TSimuladorPrueba& s) {
+    if (s.Ciclos() == 1) {
+      EXPECT_FALSE(v.close());
+    }
+    if (s.Ciclos() == 5) v.Control().Terminar();
+  };
+  v.m_miCompleta->trigger();
+  EXPECT_EQ(v.Control().CiclosCompleta(), 5);
+  EXPECT_NE(std::find(FAvisos->Textos().begin(), FAvisos->Textos().end(),
+                      "KESU ejecutando programa, no se puede finalizar"),
+            FAvisos->Textos().end());
+  EXPECT_FALSE(v.SesionTerminada());
+  EXPECT_EQ(v.VentanaRetardo(), nullptr);
+
+  EXPECT_TRUE(v.close());
+  EXPECT_TRUE(v.SesionTerminada());
+}
+
+TEST(ListaMenuItems, KeepsTheLastFilesInOrder) {
+  Aplicacion();
+  QMenu menu;
+  menu.addAction("&Salir");
+  std::vector<std::string> pulsados;
+  TListaMenuItems lista(&menu, 4, [&](QAction* a) { pulsados.push_back(TListaMenuItems::Fichero(a)); });
+  std::vector<std::string> f;
+  EXPECT_EQ(lista.GetFicheros(f), 0);
+  for (const char* n : {"/a.s", "/b.s", "/c.s", "/b.s", "/d.s", "/e & f.s"}) lista.Anade(n);
+  EXPECT_EQ(lista.GetFicheros(f), 5);
+  EXPECT_EQ(f, (std::vector<std::string>{"/b.s", "/c.s", "/d.s", "/e & f.s"}));
+  EXPECT_EQ(menu.actions().size(), 6);  // Salir, separator, four files
+  EXPECT_TRUE(menu.actions()[1]->isSeparator());
+  EXPECT_EQ(menu.actions()[5]->text().toStdString(), "/e && f.s");
+  menu.actions()[2]->trigger();
+  EXPECT_EQ(pulsados, std::vector<std::string>{"/b.s"});
+
+  lista.Habilita(false);
+  lista.Anade("/g.s");
+  for (QAction* a : lista.Items()) EXPECT_FALSE(a->isEnabled());
+  for (const char* n : {"/c.s", "/d.s", "/e & f.s", "/g.s"}) lista.Quita(n);
+  EXPECT_EQ(lista.GetFicheros(f), 0);
+  EXPECT_EQ(menu.actions().size(), 1);  // the separator goes with the last file
+
+  lista.SetFicheros({"/x.s", "/y.s"});
+  EXPECT_EQ(lista.GetFicheros(f), 3);
+}
+
+TEST(SelecProcDlg, ChoicesFollowTheProgramAndTheSettings) {
+  Aplicacion();
+  struct {
+    Flag subdlx, pila, dlxint, cicloLargo, cableada;
+    const char* titulo;
+    bool dlxintMarcado, dlxintActivo, cableadaActiva, cableadaMarcada, largo, edicion;
+  } casos[] = {
+      {1, 0, 0, 1, 1, "Seleccion procesador [Repertorio SubDLX]", false, true, true, true, true, false},
+      {1, 0, 0, 0, 0, "Seleccion procesador [Repertorio SubDLX]", false, true, true, false, false, false},
+      // The whole instruction set needs a microprogram.
+      {0, 0, 0, 1, 1, "Seleccion procesador [Repertorio DLXint]", false, true, false, false, true, true},
+      // A DLXint choice of the settings is not shown.
+      {1, 0, 1, 1, 0, "Seleccion procesador [Repertorio SubDLX]", false, true, true, true, false, false},
+      // A stack zone: DLXint only.
+      {1, 1, 0, 0, 1, "Seleccion procesador [Repertorio DLXint]", true, false, false, true, false, false},
+  };
+  for (auto& c : casos) {
+    ReiniciaEntorno();
+    GuionAvisos avisos;
+    Entorno.FDLXint = c.dlxint;
+    Entorno.FCicloLargo = c.cicloLargo;
+    Entorno.FCableada = c.cableada;
+    TSelecProcDlg d(nullptr);
+    d.SetSubDLX(c.subdlx);
+    d.SetPila(c.pila);
+    SCOPED_TRACE(testing::Message() << int(c.subdlx) << int(c.pila) << int(c.dlxint));
+    EXPECT_EQ(d.windowTitle().toStdString(), c.titulo);
+    EXPECT_EQ(d.m_cbDLXint->isChecked(), c.dlxintMarcado);
+    EXPECT_EQ(d.m_cbDLXint->isEnabled(), c.dlxintActivo);
+    EXPECT_EQ(d.m_rbCableada->isEnabled(), c.cableadaActiva);
+    EXPECT_EQ(d.m_rbCableada->isChecked(), c.cableadaMarcada);
+    EXPECT_EQ(d.m_rbCicloLargo->isChecked(), c.largo);
+    EXPECT_EQ(d.m_efMicroprograma->isEnabled(), c.edicion);
+    EXPECT_EQ(d.DLXint(), c.dlxintMarcado ? 1 : 0);
+    EXPECT_EQ(avisos->FCajas.size(), c.pila ? 1u : 0u);
+  }
+}
+
+TEST(SelecProcDlg, AMicroprogramFileMustExistWhenAsked) {
+  Aplicacion();
+  ReiniciaEntorno();
+  GuionAvisos avisos;
+  TSelecProcDlg d(nullptr);
+  d.SetSubDLX(0);
+  d.SetPila(0);
+  d.accept();
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  d.m_efMicroprograma->setText("/no/existe.mcd");
+  d.accept();
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_EQ(avisos->Textos(),
+            (std::vector<std::string>{"Debe Existir nombre de fichero : ", "Nombre de fichero incorrecto : "}));
+  char plantilla[] = "/tmp/kesu_mcd_XXXXXX";
+  int fd = mkstemp(plantilla);
+  close(fd);
+  d.m_efMicroprograma->setText(plantilla);
+  d.accept();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.UsaMicrocodigo(), 1);
+  EXPECT_EQ(d.Cableada(), 0);
+  EXPECT_EQ(d.FicheroMicrocodigo(), plantilla);
+  unlink(plantilla);
+
+  // Clicking DLXint locks the SubDLX choices.
+  d.m_cbDLXint->click();
+  EXPECT_FALSE(d.m_efMicroprograma->isEnabled());
+  EXPECT_FALSE(d.m_rbCicloCorto->isEnabled());
+  EXPECT_EQ(d.UsaMicrocodigo(), 0);
+}
+
+TEST(RetardoFrm, TheDelayMovesInQuartersOfASecond) {
+  Aplicacion();
+  TRetardoFrm r(nullptr);
+  EXPECT_EQ(r.Retardo(), 1000);
+  EXPECT_EQ(r.m_tbRetardo->value(), 4);
+  r.m_tbRetardo->setValue(0);
+  EXPECT_EQ(r.Retardo(), 0);
+  r.m_tbRetardo->setValue(8);
+  EXPECT_EQ(r.Retardo(), 2000);
+  r.show();
+  r.close();
+  EXPECT_FALSE(r.isVisible());  // only hidden
+}
+
+}  // namespace
