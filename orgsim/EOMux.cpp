@@ -13,10 +13,12 @@ void TEOMux::Execute() {
   if (canal == 0 || canal > FNumEntradas)
     throw EFalloInterno("Error en multiplexor (" + FNombre + ")" + " accediendo al canal (" +
                         std::to_string(canal) + ")");
-  if (!Listo(GetInputWire(canal))) return;
-  const uint32_t valor = ReadInput(canal);
-  for (uint8_t i = 1; i <= FNumEntradas; ++i) GetInputWire(i)->Vacia();
-  UnSetControlSignal(1);
+  TWire* elegida = GetInputWire(canal);
+  if (!Listo(elegida)) return;
+  uint32_t valor;
+  elegida->Read(valor);
+  for (uint8_t i = 1; i <= FNumEntradas; ++i) GetInputWire(i)->Vacia();  // the chosen one too
+  control->Vacia();
   WriteOutput(1, valor);
   FEjecutado = true;
 }
