@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CreaFichCLCAB.h"
+#include "CreaFichcccab.h"
 #include "NombresImagenes.h"
 
 // Every picture a built-in configuration names is in the library at the size
@@ -11,7 +12,7 @@ TEST(DibujosConfiguracion, EveryElementPictureIsCataloguedAtTheSizeOfItsBox) {
   const struct {
     const char* nombre;
     const TTablasConfiguracion& tablas;
-  } configuraciones[] = {{"FicCLCab", TablasCLCab()}};
+  } configuraciones[] = {{"FicCLCab", TablasCLCab()}, {"FicCCCab", TablasCCCab()}};
   for (const auto& c : configuraciones) {
     int vistos = 0;
     for (const auto& elementos : {c.tablas.ElementosRD, c.tablas.ElementosUC}) {
