@@ -38,8 +38,9 @@ namespace {
 class Apertura {
 public:
   explicit Apertura(const std::string& nombre) : FNombre(nombre) {
+    // Only a regular file: opening a pipe would wait for a writer that never comes.
     std::error_code e;
-    if (!std::filesystem::is_directory(nombre, e)) FFichero.open(nombre, std::ios::binary);
+    if (std::filesystem::is_regular_file(nombre, e)) FFichero.open(nombre, std::ios::binary);
     if (!FFichero.is_open()) throw EDLXNotFound("No puedo abrir " + nombre);
     FLector.emplace(FFichero);
     uint8_t b[TCabeceraDLX::kTamano];

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -153,6 +154,9 @@ TEST(FichDLX, RefusedFilesGiveTheReadersOwnError) {
   }
   EXPECT_EQ(Fallo(n + ".no"), "EDLXNotFound: No puedo abrir " + n + ".no");
   EXPECT_EQ(Fallo(f.carpeta.string()), "EDLXNotFound: No puedo abrir " + f.carpeta.string());
+  const std::string tuberia = (f.carpeta / "tuberia.kes").string();
+  ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
+  EXPECT_EQ(Fallo(tuberia), "EDLXNotFound: No puedo abrir " + tuberia);  // at once, not waiting for a writer
 
   // The header reader sees only the header and the source list.
   ConstructorKES k;
