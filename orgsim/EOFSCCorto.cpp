@@ -1,0 +1,25 @@
+#include "EOFSCCorto.h"
+
+#include "FuncionesCCorto.h"
+
+void TeoFsCCorto::Execute() {
+  if (!Listo(GetInputWire(1)) || !Listo(GetInputWire(2)) || !Listo(GetInputWire(3))) return;
+  FEstado = int32_t(ReadInput(1));
+  FCodigo = int32_t(ReadInput(2));
+  FCero = int32_t(ReadInput(3));
+  Entorno.FSaltoTomado = 0;
+  TSalidaCCorto s;
+  try {
+    s = SalidaCCorto(FEstado, FCodigo, FCero);
+  } catch (...) {
+    EscribeLineas(0);  // every control line still holds a value
+    throw;
+  }
+  if (s.SaltoTomado) Entorno.FSaltoTomado = 1;
+  EscribeLineas(s.Lineas);
+  FEjecutado = true;
+}
+
+void TeoFsCCorto::EscribeLineas(uint16_t lineas) {
+  for (uint8_t k = 1; k <= FNumSalidas; ++k) WriteOutput(k, k <= NumLineasCCorto ? (lineas >> (k - 1)) & 1u : 0u);
+}
