@@ -1,5 +1,6 @@
-// Cycles per second of the default processor (SubDLX, long cycle, hardwired
-// control unit) in a complete run: cycle after cycle, no view refresh.
+// Cycles per second of the hardwired SubDLX processors in a complete run:
+// cycle after cycle, no view refresh. Argument 1 is the default processor
+// (long cycle), 0 the short cycle with its stage registers.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,10 +24,12 @@ void BM_CicloSubDLX(benchmark::State& state) {
   FicheroTemporal programa;
   Entorno.FDirDatos = programa.carpeta.string() + "/";
   Entorno.FFicCLCab = "FicCLCab";
-  Entorno.FCicloLargo = 1;
+  Entorno.FFicCCCab = "FicCCCab";
+  Entorno.FCicloLargo = uint8_t(state.range(0));
   Entorno.FCableada = 1;
   // A loop that loads, adds, stores and counts down from 2^31 - 1: one of
-  // each instruction class but TRAP, 12 cycles a turn.
+  // each instruction class but TRAP, 12 cycles a turn in the long cycle and
+  // 19 in the short one.
   ConstructorKES k;
   k.subdlx = 1;
   k.Codigo(0, {
@@ -55,6 +58,6 @@ void BM_CicloSubDLX(benchmark::State& state) {
   state.counters["ciclos/s"] = benchmark::Counter(double(ciclos), benchmark::Counter::kIsRate);
   state.counters["instrucciones"] = double(sim.Instrucciones());
 }
-BENCHMARK(BM_CicloSubDLX)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CicloSubDLX)->ArgName("ciclo_largo")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

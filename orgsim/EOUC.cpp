@@ -1,7 +1,9 @@
 #include "EOUC.h"
 
 #include "Configuraciones.h"
+#include "EOFSCCorto.h"
 #include "EOFSCLargo.h"
+#include "EOFTCCorto.h"
 #include "EOFTCLargo.h"
 #include "EOMux.h"
 #include "EOReg.h"
@@ -24,10 +26,10 @@ std::unique_ptr<TElemOrg> CreaElementoUC(TSuperficie* p, const TConfEO& c) {
     case tteSumador: return std::make_unique<TEOSUmador>(p, c);
     case tteFT:
       if (largo) return std::make_unique<TEOFTCLargo>(p, c);
-      break;
+      return std::make_unique<TEOFTCCorto>(p, c);
     case tteFS:
       if (largo) return std::make_unique<TEOFSCLargo>(p, c);
-      break;
+      return std::make_unique<TeoFsCCorto>(p, c);
     default: break;
   }
   throw EFalloEO("Tipo de Elemento No conocido");

@@ -14,136 +14,26 @@
 #include "Excepciones.h"
 #include "Fichero.h"
 #include "Memoria.h"
+#include "ProgramaSubDLX.h"
 #include "SimuSubDLX.h"
 #include "VentanasSinPantalla.h"
 #include "Wire.h"
 
 namespace {
 
-// Instruction words of the subset.
-uint32_t TipoI(uint32_t op, uint32_t rs1, uint32_t rs2, int32_t inm) {
-  return op << 26 | rs1 << 21 | rs2 << 16 | (uint32_t(inm) & 0xFFFFu);
-}
-uint32_t TipoR(uint32_t funcion, uint32_t rd, uint32_t rs1, uint32_t rs2) {
-  return rs1 << 21 | rs2 << 16 | rd << 11 | funcion;
-}
-uint32_t LW(uint32_t rd, int32_t d, uint32_t rs) { return TipoI(35, rs, rd, d); }
-uint32_t SW(int32_t d, uint32_t rs, uint32_t valor) { return TipoI(43, rs, valor, d); }
-uint32_t ADD(uint32_t rd, uint32_t a, uint32_t b) { return TipoR(0x20, rd, a, b); }
-uint32_t SUB(uint32_t rd, uint32_t a, uint32_t b) { return TipoR(0x22, rd, a, b); }
-uint32_t SLT(uint32_t rd, uint32_t a, uint32_t b) { return TipoR(0x2A, rd, a, b); }
-// A branch adds the immediate times 4 to its own address.
-uint32_t BEQZ(uint32_t rs, int32_t saltos) { return TipoI(4, rs, 0, saltos); }
-uint32_t BNEZ(uint32_t rs, int32_t saltos) { return TipoI(5, rs, 0, saltos); }
-uint32_t TRAP() { return 17u << 26; }
+class SimuSubDLXTest : public SimuladorSubDLX {};
 
-std::vector<uint8_t> Palabras(std::initializer_list<int32_t> palabras) {
-  std::vector<uint8_t> b;
-  for (int32_t p : palabras)
-    for (int k = 3; k >= 0; --k) b.push_back(uint8_t(uint32_t(p) >> (8 * k)));
-  return b;
-}
-
-class SimuSubDLXTest : public DatosCicloLargo {
-protected:
-  void TearDown() override {
-    FSim.reset();
-    DatosCicloLargo::TearDown();
-  }
-  TSimuSubDLX& Simulador() {
-    FSim = std::make_unique<TSimuSubDLX>(FPropietario, nullptr);
-    FSim->Reiniciar();
-    return *FSim;
-  }
-  // Loads code at 0 and data at 0x2000 into a fresh simulator.
-  TSimuSubDLX& Carga(std::vector<uint32_t> codigo, std::vector<uint8_t> datos = Palabras({0})) {
-    ConstructorKES k;
-    k.subdlx = 1;
-    k.Codigo(0, std::move(codigo)).Datos(0x2000, std::move(datos));
-    auto& s = Simulador();
-    s.CargarPrograma(k.Guarda(FDir + "/prog.kes"));
-    return s;
-  }
-  // Runs until the program ends or stops; the number of cycles run.
-  static int Ejecuta(TSimuSubDLX& s, int limite = 10000) {
-    int n = 0;
-    do {
-      s.EjecutarCiclo();
-      ++n;
-    } while (Entorno.FMotivoParada == 0 && n < limite);
-    return n;
-  }
-  static int32_t R(TSimuSubDLX& s, int n) { return int32_t(s.BR()->GetRegistro(n)); }
-  static int32_t Dato(TSimuSubDLX& s, uint32_t a) { return int32_t(s.MD()->LeePalabra(a)); }
-  TPropietarioSinPantalla FPropietario;
-  GuionAvisos FAvisos;
-  std::unique_ptr<TSimuSubDLX> FSim;
-};
-
-TEST_F(SimuSubDLXTest, ProgramaConBucleHastaElFinal) {
-  // Sums a four-word array, stores the sum, compares and skips one instruction.
-  auto& s = Carga(
-      {
-          LW(1, 0x2000, 0),   // 0: count
-          LW(5, 0x2004, 0),   // 4: 1
-          LW(6, 0x2008, 0),   // 8: 4
-          ADD(2, 0, 0),       // 12: sum
-          ADD(3, 0, 0),       // 16: offset
-          LW(4, 0x200C, 3),   // 20: loop
-          ADD(2, 2, 4),       // 24
-          ADD(3, 3, 6),       // 28
-          SUB(1, 1, 5),       // 32
-          BNEZ(1, -4),        // 36: to 20
-          SW(0x201C, 0, 2),   // 40
-          SLT(7, 0, 2),       // 44
-          BEQZ(0, 2),         // 48: to 56
-          ADD(8, 6, 6),       // 52: skipped
-          TRAP(),             // 56
-      },
-      Palabras({4, 1, 4, 10, 20, 30, -5, 0}));
-  EXPECT_EQ(Ejecuta(s), 66);
-  EXPECT_EQ(Entorno.FMotivoParada, 1);
-  EXPECT_EQ(s.Ciclos(), 66);
-  EXPECT_EQ(s.Instrucciones(), 28);
-  const int32_t esperados[] = {0, 0, 55, 16, -5, 1, 4, 1, 0};
-  for (int r = 0; r < 9; ++r) EXPECT_EQ(R(s, r), esperados[r]) << "R" << r;
-  EXPECT_EQ(Dato(s, 0x201C), 55);
-  EXPECT_EQ(Dato(s, 0x200C), 10);
-  EXPECT_EQ(s.PC()->GetValor(), 56u);
-  EXPECT_TRUE(FAvisos->FCajas.empty());
-  s.ActualizarEstado();
-  EXPECT_EQ(FPropietario.FEstado->m_lbCiclo, "66");
-  EXPECT_EQ(FPropietario.FEstado->m_lbInstruccion, "28");
-  EXPECT_EQ(FPropietario.FEstado->m_lbPC, "0x00000038");
-}
+TEST_F(SimuSubDLXTest, ProgramaConBucleHastaElFinal) { CompruebaProgramaSuma(66); }
 
 TEST_F(SimuSubDLXTest, CiclosPorClaseDeInstruccion) {
-  struct Caso {
-    const char* nombre;
-    uint32_t palabra;
-    int ciclos;
-  };
-  const Caso casos[] = {
-      {"ADD", ADD(1, 2, 3), 2}, {"SUB", SUB(1, 2, 3), 2},     {"LW", LW(1, 0x2000, 0), 3},
-      {"SW", SW(0x2000, 0, 1), 3}, {"BEQZ", BEQZ(0, 1), 2}, {"BNEZ", BNEZ(0, 1), 2},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    auto& s = Carga({c.palabra, TRAP()});
-    int n = 0;
-    do {
-      s.EjecutarCiclo();
-      ++n;
-    } while (!Entorno.FInstruccionCompletada && Entorno.FMotivoParada == 0 && n < 10);
-    EXPECT_EQ(n, c.ciclos);
-    EXPECT_EQ(s.Instrucciones(), 1);
-    // TRAP: a fetch, then the end in its second cycle, uncounted. The PC
-    // takes the value of the last step at the next clock edge.
-    EXPECT_EQ(Ejecuta(s), 2);
-    EXPECT_EQ(Entorno.FMotivoParada, 1);
-    EXPECT_EQ(s.Instrucciones(), 1);
-    EXPECT_EQ(s.PC()->GetValor(), 4u);
-  }
+  CompruebaCiclosPorClase({
+      {"ADD", ADD(1, 2, 3), 2},
+      {"SUB", SUB(1, 2, 3), 2},
+      {"LW", LW(1, 0x2000, 0), 3},
+      {"SW", SW(0x2000, 0, 1), 3},
+      {"BEQZ", BEQZ(0, 1), 2},
+      {"BNEZ", BNEZ(0, 1), 2},
+  });
 }
 
 TEST_F(SimuSubDLXTest, SaltoTomadoYNoTomado) {
@@ -194,19 +84,7 @@ TEST_F(SimuSubDLXTest, ElFinDelProgramaNoEvaluaLoQueSigueALaUC) {
   EXPECT_EQ(s.Instrucciones(), 0);
 }
 
-TEST_F(SimuSubDLXTest, InstruccionFueraDelRepertorioParaElPrograma) {
-  // ADDI r1, r0, 5 is not in the subset: the run stops, the session goes on.
-  auto& s = Carga({TipoI(8, 0, 1, 5), TRAP()});
-  s.EjecutarCiclo();
-  s.EjecutarCiclo();
-  EXPECT_EQ(Entorno.FMotivoParada, 3);
-  EXPECT_EQ(FAvisos->Textos(),
-            (std::vector<std::string>{"NO SE PUEDE CONTINUAR LA EJECUCION : Estado UC (1) con C.O. erroneo (8)"}));
-  EXPECT_EQ(s.Instrucciones(), 0);
-  EXPECT_EQ(s.Ciclos(), 2);
-  s.ActualizarVista();  // still usable for inspection
-  EXPECT_EQ(R(s, 1), 0);
-}
+TEST_F(SimuSubDLXTest, InstruccionFueraDelRepertorioParaElPrograma) { CompruebaFueraDelRepertorio(); }
 
 TEST_F(SimuSubDLXTest, FalloDeMemoriaDelProgramaParaLaEjecucion) {
   auto& s = Carga({LW(1, 0x7000, 0), TRAP()});
