@@ -216,3 +216,36 @@ TEST_F(UnidadControl, FicherosSinPuertosOConTiposDesconocidos) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnidadControl, ColoresFijosDeUnaUnidadMicroprogramada) {
+  // Thirteen unbound inner wires; the next-address selector (13) holds 2.
+  TConfEO conf = ConfUC();
+  conf.Entradas = conf.Salidas = 0;
+  Entorno.FCableada = 0;
+  Entorno.FFicCLMpr = "FicCLMpr";
+  {
+    TFOrg f(RutaConfiguracion() + ".uc", TFICHERO::Escritura);
+    for (uint8_t n = 1; n <= 13; ++n) {
+      TConfWire w;
+      w.Numero = n;
+      w.Bits = 32;
+      w.Tipo = n == 13 ? 0 : 1;
+      w.Inicial = n == 13 ? 2 : 0;
+      EscribeConf(f, w);
+    }
+  }
+  TSuperficie ventana;
+  TEOUC uc(&ventana, conf);
+  uc.Reset();
+  EXPECT_EQ(uc.ValorMuxMicro(), 2u);
+  uc.ColorearFichero();
+  std::vector<int> activos;
+  for (size_t i = 0; i < uc.Cables().size(); ++i)
+    if (uc.Cables()[i]->FColor == 0x00FF00) activos.push_back(int(i + 1));
+  EXPECT_EQ(activos, (std::vector<int>{1, 7, 8, 9, 10, 11, 12, 13}));
+  EXPECT_EQ(TextoDeError<EFalloInterno>([&] { uc.ValorCable(14); }), "TEOUC.Cable");
+}
+
+}  // namespace
