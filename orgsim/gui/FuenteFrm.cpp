@@ -30,6 +30,7 @@ void TFuenteFrm::AnadeFuente(const std::string& fichero) {
   QFont letra = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   letra.setPixelSize(13);
   memo->setFont(letra);
+  memo->setTabStopDistance(8 * QFontMetricsF(letra).horizontalAdvance(' '));
   QPalette paleta = memo->palette();
   paleta.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
   paleta.setColor(QPalette::Text, palette().color(QPalette::WindowText));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "AplicacionPrueba.h"
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,15 +19,6 @@
 #include "VentanasSinPantalla.h"
 
 namespace {
-
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "orgsim_gui_tests";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                      : new QApplication(argc, argv);
-  return *app;
-}
 
 class FrmOrganizaTest : public DatosCicloLargo {
 protected:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "AplicacionPrueba.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,14 +32,6 @@
 #include "SuperficieQt.h"
 
 namespace {
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "orgsim_gui_tests";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 class OrgGui : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -7,26 +7,25 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "AplicacionPrueba.h"
 #include "EstadoEjecucionFrm.h"
 #include "FuenteFrm.h"
 #include "PropietarioMdi.h"
+#include "SuperficieQt.h"
+#include "../MontajeElemento.h"
+#include "EOALU.h"
+#include "Entorno.h"
+#include "Imagenes.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char nombre[] = "orgsim_gui_tests";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 class VentanasEjecucion : public ::testing::Test {
 protected:
-  void SetUp() override { App(); }
+  void SetUp() override { Aplicacion(); }
 };
 
 }  // namespace
@@ -97,6 +96,7 @@ TEST_F(VentanasEjecucion, SourceWindowHasOnePagePerFileAndMinimisesOnClose) {
   EXPECT_TRUE(marco->isMinimized());
 
   marco->showNormal();
+
   EXPECT_FALSE(marco->close());  // closing only minimises
   EXPECT_TRUE(marco->isMinimized());
   ASSERT_EQ(area.subWindowList().size(), 1);
@@ -104,4 +104,29 @@ TEST_F(VentanasEjecucion, SourceWindowHasOnePagePerFileAndMinimisesOnClose) {
   fuente.reset();  // the simulator frees its window
   EXPECT_TRUE(area.subWindowList().isEmpty());
   std::remove(ruta.c_str());
+}
+
+TEST_F(VentanasEjecucion, AluPictureStandsOnTheWindowColour) {
+  auto biblioteca = Imagenes::Carga(KESU_HOME_DIR);
+  if (!biblioteca) GTEST_SKIP() << "picture library not built";
+  Entorno.FModuloRecursos = biblioteca.get();
+  Entorno.FColorVentana = 0x00E0C0A0;
+  TSuperficieQt superficie;
+  TConfEO c = ConfPrueba(tteALU, 2, 1, 1, "ALU");
+  c.Left = c.Top = 20;
+  c.Width = c.Height = 75;
+  TEOALU alu(&superficie, c);  // its picture's olive background
+  superficie.resize(superficie.sizeHint());
+  QImage imagen(superficie.size(), QImage::Format_RGB32);
+  superficie.render(&imagen);
+  int oliva = 0, fondo = 0;
+  for (int y = 20; y < 95; ++y)
+    for (int x = 20; x < 95; ++x) {
+      const QColor p = imagen.pixelColor(x, y);
+      if (p == QColor(0x80, 0x80, 0x00)) ++oliva;
+      if (p == QColor(0xA0, 0xC0, 0xE0)) ++fondo;
+    }
+  EXPECT_EQ(oliva, 0);
+  EXPECT_GT(fondo, 0);
+  Entorno.FModuloRecursos = nullptr;
 }
