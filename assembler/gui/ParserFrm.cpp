@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +14,14 @@
 
 #include "AcercaDeDlg.h"
 #include "Avisos.h"
+#include "Entorno.h"
 #include "ErroresDLX.h"
 #include "FichIni.h"
 #include "FlujoBinario.h"
 #include "LineaOrdenesMontador.h"
 #include "Selectores.h"
 #include "Utilidades.h"
+#include "UtilidadesSistema.h"
 
 namespace {
 
@@ -101,6 +104,7 @@ void TParserFrm::WMInicioInteractivo() {
   FTamMemoria = ini.TamMemoria() * 1024;
   FTamPila = ini.TamPila() * 1024;
   FDirTemporal = ini.DirTemporal();
+  Entorno.FDirAyuda = ini.DirAyuda();
   ini.LiberaSinGuardar();
 }
 
@@ -127,6 +131,7 @@ void TParserFrm::AnadeFichero(QTabWidget* paginas, const std::string& fichero) {
   paleta.setColor(QPalette::Base, Qt::white);
   paleta.setColor(QPalette::Text, paleta.color(QPalette::WindowText));
   memo->setPalette(paleta);
+  new QShortcut(QKeySequence::HelpContents, memo, [] { AyudaEnLinea(28); }, Qt::WidgetShortcut);
   QString titulo = "vacio";
   if (fichero.empty()) {
     memo->setPlainText("No hay ficheros cargados");

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QShortcut>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -9,6 +10,8 @@
 
 #include "../FuentesPrueba.h"
 #include "AcercaDeDlg.h"
+#include "Ayuda.h"
+#include "Entorno.h"
 #include "Avisos.h"
 #include "ErroresDLX.h"
 #include "ParserFrm.h"
@@ -151,4 +154,19 @@ TEST(ErroresDLX, ColoresDeLasLineas) {
   EXPECT_TRUE(ventana.m_ListaErrores->isReadOnly());
   TAcercaDeDlg acerca;
   EXPECT_EQ(acerca.windowTitle().toStdString(), "Acerca de...");
+}
+
+TEST_F(Ventana, TeclaDeAyuda) {
+  ReiniciaEntorno();
+  Entorno.FDirAyuda = "/ayuda/";
+  GuionAyuda ayuda;
+  // The F1 shortcut of a page, then that of the incidence window.
+  auto pulsaF1 = [](QObject* dueno) {
+    for (QShortcut* s : dueno->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+      if (s->key() == QKeySequence(QKeySequence::HelpContents)) emit s->activated();
+  };
+  pulsaF1(frm.m_pgFicheros->widget(0));
+  TErroresDLX ventana(&frm);
+  pulsaF1(&ventana);
+  EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/ayuda/ONLINE.HLP", 28}, {"/ayuda/ONLINE.HLP", 8}}));
 }
