@@ -12,6 +12,8 @@
 #include "DatosCicloLargo.h"
 #include "EOBR.h"
 #include "EOMD.h"
+#include "EOReg.h"
+#include "Memoria.h"
 #include "SimuSubDLX.h"
 #include "VentanasSinPantalla.h"
 
@@ -154,6 +156,37 @@ protected:
     EXPECT_EQ(s.Ciclos(), 2);
     s.ActualizarVista();  // still usable for inspection
     EXPECT_EQ(R(s, 1), 0);
+  }
+
+  // The example programs (examples/*.s, assembled by montador into tests/data)
+  // leave what their comments say.
+  void CompruebaEjemplos() {
+    struct Caso {
+      const char* fichero;
+      const char* palabra;
+      int registro;
+      int32_t valor;
+    };
+    const Caso casos[] = {
+        {"suma.kes", "suma", 3, 150},
+        {"maximo.kes", "maximo", 3, 93},
+        {"factorial.kes", "resultado", 2, 120},
+        {"longitud.kes", "longitud", 3, 9},
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.fichero);
+      auto& s = Simulador();
+      s.CargarPrograma(std::string(KESU_TEST_DATA) + "/" + c.fichero);
+      Ejecuta(s, 100000);
+      EXPECT_EQ(Entorno.FMotivoParada, 1);
+      EXPECT_EQ(R(s, c.registro), c.valor);
+      int64_t direccion = -1;
+      for (const auto& e : s.Memoria().Etiquetas())
+        if (e->FNombre == c.palabra) direccion = e->FValor;
+      ASSERT_GE(direccion, 0);
+      EXPECT_EQ(Dato(s, uint32_t(direccion)), c.valor);
+      EXPECT_TRUE(FAvisos->FCajas.empty());
+    }
   }
 
   TPropietarioSinPantalla FPropietario;

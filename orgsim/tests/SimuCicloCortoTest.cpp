@@ -50,6 +50,8 @@ TEST_F(SimuCicloCorto, CiclosPorClaseDeInstruccion) {
   });
 }
 
+TEST_F(SimuCicloCorto, EjemplosEnsamblados) { CompruebaEjemplos(); }
+
 TEST_F(SimuCicloCorto, LosRegistrosDeEtapaLatchanEnSuEstado) {
   auto& s = Carga({LW(1, 0x2000, 0), LW(2, 0x2004, 0), ADD(3, 1, 2), SW(0x2008, 0, 3), TRAP()}, Palabras({5, 7, 0}));
   // What each cycle shows once its clock edge has latched the previous one's outputs.
