@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <sstream>
+
 #include "ParserDLX.h"
 
 namespace {
@@ -70,5 +72,27 @@ void BM_MontaFuente(benchmark::State& estado) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MontaFuente)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The scanner alone over the same source, once: its share of the whole.
+class SoloEscaner : public TParserLexer {
+protected:
+  void ReportaError(const std::string&) override {}
+  void ErrorGrave(const std::string& texto) override { throw EParserSyntax(texto); }
+};
+
+void BM_EscaneaFuente(benchmark::State& estado) {
+  const int64_t lineas = estado.range(0);
+  const std::string texto = Genera(lineas);
+  for (auto _ : estado) {
+    SoloEscaner e;
+    e.IniciaFuente(std::make_unique<std::istringstream>(texto));
+    int tokens = 0;
+    while (e.yylex() != 0) ++tokens;
+    benchmark::DoNotOptimize(tokens);
+  }
+  estado.counters["lineas/s"] =
+      benchmark::Counter(static_cast<double>(lineas), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_EscaneaFuente)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
