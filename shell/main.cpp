@@ -42,6 +42,7 @@ void Espera(int ms) {
 int main(int argc, char** argv) {
   TAplicacionKesu aplicacion(argc, argv);
   InstalaPlataformaQt();
+  QApplication::setWindowIcon(IconoKesu());
 
   auto inicio = std::make_unique<TInicioFrm>();
   inicio->show();

@@ -1,5 +1,6 @@
 #pragma once
 // The start-up window: only a picture, shown while the program gets ready.
+#include <QIcon>
 #include <QWidget>
 
 class TInicioFrm : public QWidget {
@@ -10,3 +11,6 @@ public:
 protected:
   void paintEvent(QPaintEvent* evento) override;
 };
+
+// The program's icon, for its windows' title bars.
+QIcon IconoKesu();

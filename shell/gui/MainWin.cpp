@@ -25,6 +25,8 @@
 #include "NombresImagenes.h"
 #include "RetardoFrm.h"
 #include "Selectores.h"
+#include "SimuSubDLX.h"
+#include "FrmOrganiza.h"
 #include "SelecProcDlg.h"
 #include "TablaInstrucciones.h"
 #include "Terminacion.h"
@@ -67,10 +69,10 @@ TMainWin::TMainWin(std::string carpetaImagenes)
   connect(&m_timer, &QTimer::timeout, this, Protegido([this] { FControl.PasoTemporizador(); }));
 
   FMuestraSelecProc = [](TSelecProcDlg& d) { return d.exec() == QDialog::Accepted; };
-  FCreaSimulador = [](IPropietarioSimulador& p, const std::vector<std::string>* fuentes,
-                      bool dlxint) -> std::unique_ptr<TSimulador> {
-    (void)p, (void)fuentes, (void)dlxint;
-    return nullptr;
+  FCreaSimulador = [this](IPropietarioSimulador& p, const std::vector<std::string>* fuentes,
+                          bool dlxint) -> std::unique_ptr<TSimulador> {
+    if (dlxint) return nullptr;
+    return std::make_unique<TSimuSubDLX>(p, fuentes, CreaVentanaOrganizacion(m_mdiArea, this));
   };
 
   CreaMenus();

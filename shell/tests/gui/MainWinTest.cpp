@@ -27,20 +27,13 @@
 #include "MainWin.h"
 #include "RetardoFrm.h"
 #include "SelecProcDlg.h"
+#include "SesionPrueba.h"
 #include "Selectores.h"
 #include "Terminacion.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "shell_gui_tests";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 // A simulator over the real base: it loads the program file into its memory,
 // and its cycles follow a script.
@@ -75,26 +68,14 @@ std::string Lee(const std::string& ruta) {
 class MainWinTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Aplicacion();
-    ReiniciaEntorno();
     TSimuladorPrueba::FRegistro.clear();
     TSimuladorPrueba::FAlCiclo = nullptr;
-    char plantilla[] = "/tmp/kesu_shell_XXXXXX";
-    FDir = mkdtemp(plantilla);
-    FDir += "/";
-    FDirAnterior = fs::current_path();
-    fs::current_path(FDir);
-    setenv("KESU_CONFIG_DIR", (FDir + "config/").c_str(), 1);
   }
   void TearDown() override {
     FVentana.reset();
-    QCoreApplication::processEvents();
-    unsetenv("KESU_CONFIG_DIR");
     unsetenv("KESU_MONTADOR_SALIDA");
     unsetenv("KESU_MONTADOR_KES");
     unsetenv("KESU_MONTADOR_REGISTRO");
-    fs::current_path(FDirAnterior);
-    fs::remove_all(FDir);
   }
 
   // The main window after its start, with a scripted simulator.
@@ -125,8 +106,8 @@ protected:
   std::string Estado() const { return FVentana->TextoEstado().toStdString(); }
   std::string Caption() const { return FVentana->windowTitle().toStdString(); }
 
-  std::string FDir;
-  fs::path FDirAnterior;
+  TSesionPrueba FSesion;
+  const std::string& FDir = FSesion.FDir;
   GuionAvisos FAvisos;
   GuionSelectores FSelectores;
   std::unique_ptr<TMainWin> FVentana;

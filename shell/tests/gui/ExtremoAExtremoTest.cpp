@@ -1,0 +1,117 @@
+// The whole program as a student uses it: start, load, run, re-run, step.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Avisos.h"
+#include "ConstructorKES.h"
+#include "EOBR.h"
+#include "Entorno.h"
+#include "MainWin.h"
+#include "SelecProcDlg.h"
+#include "SesionPrueba.h"
+#include "SimuSubDLX.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExtremoAExtremo : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FVentana = std::make_unique<TMainWin>(KESU_HOME_DIR);
+    FVentana->FMuestraSelecProc = [this](TSelecProcDlg& d) {
+      FTitulo = d.windowTitle().toStdString();
+      return true;  // the processor the settings choose
+    };
+    FVentana->FormCreate();
+    FVentana->show();
+    FAvisos->FCajas.clear();
+  }
+  void TearDown() override { FVentana.reset(); }
+
+  TSimuSubDLX& Simulador() {
+    auto* s = dynamic_cast<TSimuSubDLX*>(FVentana->Simulador());
+    EXPECT_NE(s, nullptr);
+    return *s;
+  }
+  int32_t R(int n) { return static_cast<int32_t>(Simulador().BR()->GetRegistro(n)); }
+  std::string Estado() const { return FVentana->TextoEstado().toStdString(); }
+
+  TSesionPrueba FSesion;
+  const std::string& FDir = FSesion.FDir;
+  GuionAvisos FAvisos;
+  std::unique_ptr<TMainWin> FVentana;
+  std::string FTitulo;
+};
+
+TEST_F(ExtremoAExtremo, AProgramFileRunsToItsEndReRunsAndSteps) {
+  ConstructorKES k;
+  k.subdlx = 1;
+  k.fuentes = {"suma.s"};
+  k.Codigo(0, {0x8C011000,    // lw r1, 0x1000(r0)
+               0x8C021004,    // lw r2, 0x1004(r0)
+               0x00221820,    // add r3, r1, r2
+               0x00412022,    // sub r4, r2, r1
+               0xAC031008,    // sw 0x1008(r0), r3
+               0x44000000});  // trap 0
+  k.Datos(0x1000, {0, 0, 0, 10, 0, 0, 0, 32, 0, 0, 0, 0});
+  const std::string kes = k.Guarda(FDir + "suma.kes");
+
+  TMainWin& v = *FVentana;
+  v.CargaEjecutable(kes);
+  ASSERT_EQ(Estado(), "KESU en espera") << testing::PrintToString(FAvisos->Textos());
+  EXPECT_EQ(FTitulo, "Seleccion procesador [Repertorio SubDLX]");
+  EXPECT_EQ(v.windowTitle().toStdString(), "KESU (Kesudora) - [suma.s]");
+  EXPECT_EQ(Entorno.FCicloLargo, 1);
+  EXPECT_EQ(Entorno.FCableada, 1);
+  EXPECT_FALSE(v.Area()->subWindowList().isEmpty());  // the organisation and source windows
+
+  v.m_miCompleta->trigger();
+  EXPECT_EQ(Estado(), "Final de ejecucion del programa");
+  EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{"Fin de Simulacion"});
+  EXPECT_EQ(R(1), 10);
+  EXPECT_EQ(R(2), 32);
+  EXPECT_EQ(R(3), 42);
+  EXPECT_EQ(R(4), 22);
+  EXPECT_EQ(v.Control().InstruccionesCompleta(), Simulador().Instrucciones());
+  EXPECT_GT(v.Control().CiclosCompleta(), 6);
+  EXPECT_FALSE(v.m_miCiclo->isEnabled());
+  EXPECT_TRUE(v.m_miReEjecucion->isEnabled());
+
+  v.m_miReEjecucion->trigger();
+  EXPECT_EQ(Estado(), "KESU en espera");
+  EXPECT_EQ(Simulador().Ciclos(), 0);
+  EXPECT_EQ(Simulador().Instrucciones(), 0);
+
+  v.m_miCiclo->trigger();
+  EXPECT_EQ(Simulador().Ciclos(), 1);
+  EXPECT_EQ(Estado(), "KESU en espera");
+  v.m_miInstruccion->trigger();  // finishes the first load
+  EXPECT_EQ(Simulador().Instrucciones(), 1);
+  const int32_t ciclos = Simulador().Ciclos();
+  EXPECT_GT(ciclos, 1);
+  v.m_miInstruccion->trigger();
+  EXPECT_EQ(Simulador().Instrucciones(), 2);
+  EXPECT_GT(Simulador().Ciclos(), ciclos + 1);
+  EXPECT_EQ(R(1), 10);  // the register bank takes the load at the latest by the next instruction
+  EXPECT_EQ(Estado(), "KESU en espera");
+}
+
+TEST_F(ExtremoAExtremo, ASourceIsAssembledByMontadorAndRuns) {
+  Entorno.FDirEjecutables = std::string(KESU_HOME_DIR) + "/dlxbin/";
+  FVentana->CargaFuente(std::string(KESU_EJEMPLOS) + "suma.s");
+  ASSERT_EQ(Estado(), "KESU en espera") << testing::PrintToString(FAvisos->Textos());
+  EXPECT_EQ(Entorno.FFicheroPrograma, FDir + "tmp/suma.kes");
+  FVentana->m_miCompleta->trigger();
+  EXPECT_EQ(Estado(), "Final de ejecucion del programa");
+  EXPECT_EQ(R(3), 150);
+}
+
+}  // namespace
