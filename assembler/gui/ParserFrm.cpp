@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -127,6 +128,7 @@ void TParserFrm::AnadeFichero(QTabWidget* paginas, const std::string& fichero) {
   QFont letra = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   letra.setPixelSize(11);
   memo->setFont(letra);
+  memo->setTabStopDistance(8 * QFontMetricsF(letra).horizontalAdvance(' '));
   QPalette paleta = memo->palette();
   paleta.setColor(QPalette::Base, Qt::white);
   paleta.setColor(QPalette::Text, paleta.color(QPalette::WindowText));

@@ -161,6 +161,10 @@ TEST(ProgramaMontador, CodigosDeSalidaYErrorEstandar) {
        254,
        "Se ha producido un error critico en EjecutaParser: Error interno en el Parser!\nLinea:.data 0x62\n",
        false},
+      {{"-in", "prog.s", "-out", "no/existe/p.kes", "-dirtmp", "."},
+       254,
+       "Se ha producido un error critico en EjecutaParser: No se puede crear el fichero no/existe/p.kes\n",
+       false},
       {{"-in", "prog.s", "sin.s", "-out", "p.kes", "-dirtmp", "."},
        0,
        "Listado de incidencias de  sin.s\n \nsin.s:1, Aviso: La directiva \".word\" debe aparecer en la seccion de "
