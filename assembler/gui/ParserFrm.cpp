@@ -211,6 +211,8 @@ void TParserFrm::GuardarComo() {
   std::string destino =
       Selectores().GuardaFichero("Guardar como", FSalida, "Archivos de KESU (*.kes);;Todos los archivos (*)");
   if (destino.empty()) return;
+  // The dialog's default extension: a name typed without one gets ".kes".
+  if (SinDirectorio(destino).find('.') == std::string::npos) destino += ".kes";
   if (!MueveFichero(FSalida, destino)) Avisos().Error("No se ha podido mover " + FSalida + " a " + destino);
 }
 

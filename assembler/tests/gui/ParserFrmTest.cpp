@@ -120,6 +120,12 @@ TEST_F(Ventana, GuardarComoSustituyeElDestino) {
   EXPECT_FALSE(carpeta.Existe("a.kes"));
   EXPECT_EQ(frm.FSalida, carpeta.Dir() + "a.kes");
 
+  // A name without extension gets ".kes".
+  frm.Montar();
+  selectores->FFicheros.push_back(carpeta.Dir() + "sin");
+  frm.GuardarComo();
+  EXPECT_TRUE(carpeta.Existe("sin.kes"));
+
   // Moving again fails: the program file is gone.
   selectores->FFicheros.push_back(carpeta.Dir() + "tercero.kes");
   frm.GuardarComo();
