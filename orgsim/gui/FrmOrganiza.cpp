@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "Avisos.h"
@@ -27,7 +28,8 @@ TFrmOrganiza::TFrmOrganiza(QWidget* propietario) : QWidget(propietario) {
   FSuperficie->SetColorFondo(Entorno.FColorVentana);
   FSuperficie->FOnMenuVentana = [this](int32_t x, int32_t y) { MuestraMenu(x, y); };
   FDesplazamiento->setWidget(FSuperficie);
-  FDesplazamiento->setWidgetResizable(false);
+  // The surface fills the window when the window is the larger.
+  FDesplazamiento->setWidgetResizable(true);
   capa->addWidget(FDesplazamiento);
   resize(660, 460);
 }
@@ -63,6 +65,15 @@ void TFrmOrganiza::Imprime() {
     pintor.restore();
   }
   pintor.end();
+}
+
+void TFrmOrganiza::AjustaAlDibujo(QSize limite) {
+  const QSize dibujo = FSuperficie->sizeHint();
+  FSuperficie->setMinimumSize(dibujo);
+  const int marco = 2 * FDesplazamiento->frameWidth();
+  QSize tam(dibujo.width() + marco, dibujo.height() + marco);
+  if (limite.isValid()) tam = tam.boundedTo(limite);
+  resize(tam);
 }
 
 void TFrmOrganiza::closeEvent(QCloseEvent* evento) {
@@ -108,15 +119,24 @@ public:
   void MuestraDelante() override {
     QWidget* w = Ventana();
     if (!w) return;
-    if (FVentana) FVentana->Superficie()->adjustSize();
+    w->showNormal();
     if (FMarco && FMarco->mdiArea()) {
-      // Centred in the main window's working area.
-      const QSize area = FMarco->mdiArea()->viewport()->size();
+      // As large as the drawing allows, centred in the main window's working area.
+      QMdiArea* mdi = FMarco->mdiArea();
+      const QSize area = mdi->isVisible() ? mdi->viewport()->size() : mdi->size();
+      if (FVentana) {
+        const QMargins m = FMarco->contentsMargins();
+        const int titulo = FMarco->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, FMarco);
+        const QSize bordes(m.left() + m.right(), m.top() + m.bottom() + titulo);
+        FVentana->AjustaAlDibujo(area - bordes);
+        FMarco->resize(FVentana->size() + bordes);
+      }
       FMarco->move(std::max(0, (area.width() - FMarco->width()) / 2),
                    std::max(0, (area.height() - FMarco->height()) / 2));
-      FMarco->mdiArea()->setActiveSubWindow(FMarco);
+      mdi->setActiveSubWindow(FMarco);
+    } else if (FVentana) {
+      FVentana->AjustaAlDibujo({});
     }
-    w->showNormal();
     w->raise();
   }
 

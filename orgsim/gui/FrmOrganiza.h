@@ -22,6 +22,9 @@ public:
   void MuestraMenu(int32_t x, int32_t y);
   // The print dialog, then the drawing once per copy.
   void Imprime();
+  // The surface as large as the drawing, the window as large as both within
+  // limite (an empty size: no limit).
+  void AjustaAlDibujo(QSize limite);
 
 protected:
   // Closing only minimises it: it lives as long as the simulator.
