@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "Guardia.h"
 #include "TeclaAyuda.h"
 #include "UtilidadesSistema.h"
 
@@ -61,7 +62,7 @@ TBuscaDirDlg::TBuscaDirDlg(QWidget* dueno, const std::string& inicial) : QDialog
 
   connect(m_btOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(m_btSalir, &QPushButton::clicked, this, &QDialog::reject);
-  connect(m_btAyuda, &QPushButton::clicked, this, [] { AyudaEnLinea(kContextoAyuda); });
+  connect(m_btAyuda, &QPushButton::clicked, this, Protegido([] { AyudaEnLinea(kContextoAyuda); }));
   connect(m_dlDirectorio->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual) {
             if (actual.isValid()) PonDirectorio(FModelo->filePath(actual));

@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <exception>
 
-#include "Avisos.h"
+#include "Guardia.h"
 #include "UtilidadesSistema.h"
 
 namespace {
@@ -21,12 +20,8 @@ protected:
     QWidget* foco = QApplication::focusWidget();
     if (!foco) foco = QApplication::activeWindow();
     if (!foco) foco = qobject_cast<QWidget*>(objeto);
-    // No exception may cross the event loop.
-    try {
-      AyudaEnLinea(ContextoAyudaDe(foco));
-    } catch (const std::exception& e) {
-      Avisos().Error(e.what());
-    }
+    const int contexto = ContextoAyudaDe(foco);
+    Guardia::Ejecuta([contexto] { AyudaEnLinea(contexto); });
     return true;
   }
 };

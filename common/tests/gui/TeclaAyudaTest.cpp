@@ -8,6 +8,8 @@
 #include "AplicacionQt.h"
 #include "Ayuda.h"
 #include "Entorno.h"
+#include "Excepcion.h"
+#include "Guardia.h"
 #include "TeclaAyuda.h"
 
 namespace {
@@ -52,4 +54,28 @@ TEST(TeclaAyuda, F1OpensTheContextOfTheFocusedWindowOrItsNearestParent) {
   using Abiertas = std::vector<std::pair<std::string, int>>;
   EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{"/h/ONLINE.HLP", 23}, {"/h/ONLINE.HLP", 27}}));
   ReiniciaEntorno();
+}
+
+// A help failure reaches the entry-point guard's handler; nothing goes on into Qt.
+TEST(TeclaAyuda, AFailingHelpGoesToTheGuardsHandler) {
+  Aplicacion();
+  InstalaTeclaAyuda();
+  struct AyudaRota : IAyuda {
+    void Abre(const std::string&, int) override { throw EInOutError("sin ayuda"); }
+  };
+  auto anterior = InstalaAyuda(std::make_unique<AyudaRota>());
+  std::vector<std::string> tratadas;
+  auto manejador = Guardia::Instala([&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const Exception& x) {
+      tratadas.push_back(x.Message());
+    }
+  });
+  QWidget ventana;
+  PonContextoAyuda(&ventana, 5);
+  Pulsa(&ventana, Qt::Key_F1);
+  EXPECT_EQ(tratadas, std::vector<std::string>{"sin ayuda"});
+  Guardia::Instala(std::move(manejador));
+  InstalaAyuda(std::move(anterior));
 }
