@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include "Guardia.h"
@@ -38,7 +39,8 @@ int ContextoAyudaDe(const QWidget* widget) {
 }
 
 void InstalaTeclaAyuda() {
-  static FiltroTeclaAyuda* filtro = nullptr;
+  // Owned by the application: it goes with it, and a later application gets its own.
+  static QPointer<FiltroTeclaAyuda> filtro;
   if (filtro || !qApp) return;
   filtro = new FiltroTeclaAyuda(qApp);
   qApp->installEventFilter(filtro);
