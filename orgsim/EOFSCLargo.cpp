@@ -21,5 +21,11 @@ void TEOFSCLargo::Execute() {
 }
 
 void TEOFSCLargo::EscribeLineas(uint16_t lineas) {
-  for (uint8_t k = 1; k <= FNumSalidas; ++k) WriteOutput(k, k <= NumLineasCLargo ? (lineas >> (k - 1)) & 1u : 0u);
+  for (uint8_t k = 1; k <= FNumSalidas; ++k) {
+    // Written every cycle: straight to the wire, the port checked for one only.
+    TWire* w = FSalidas[k];
+    if (!w) WriteOutput(k, 0);  // raises the port error
+    w->Write(k <= NumLineasCLargo ? (lineas >> (k - 1)) & 1u : 0u);
+    w->MarcaValor();
+  }
 }

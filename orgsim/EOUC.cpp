@@ -107,7 +107,13 @@ void TEOUC::Execute() {
     e->Execute();
     if (Entorno.FMotivoParada == 1) break;
   }
-  for (uint8_t j = 1; j <= FNumSalidas; ++j) WriteOutput(j, FExts[j - 1]->FValor);
+  for (uint8_t j = 1; j <= FNumSalidas; ++j) {
+    // Written every cycle: straight to the wire, the port checked for one only.
+    TWire* w = FSalidas[j];
+    if (!w) WriteOutput(j, 0);  // raises the port error
+    w->Write(FExts[j - 1]->FValor);
+    w->MarcaValor();
+  }
 }
 
 void TEOUC::ClockEdge() {
