@@ -6,7 +6,6 @@
 #include <QThread>
 #include <memory>
 
-#include "Arranque.h"
 #include "Avisos.h"
 #include "AvisosQt.h"
 #include "Guardia.h"
@@ -67,15 +66,9 @@ int main(int argc, char** argv) {
   if (QScreen* pantalla = principal.screen()) principal.setGeometry(pantalla->availableGeometry());
   principal.showMaximized();
 
-  const QStringList argumentos = QCoreApplication::arguments();
-  if (argumentos.size() == 2) {
-    const std::string fichero = argumentos[1].toStdString();
-    switch (TipoArgumento(fichero)) {
-      case TTipoArgumento::Fuente: Guardia::Ejecuta([&] { principal.CargaFuente(fichero); }); break;
-      case TTipoArgumento::Ejecutable: Guardia::Ejecuta([&] { principal.CargaEjecutable(fichero); }); break;
-      case TTipoArgumento::Desconocido: Avisos().Error(TextoNoReconocido(fichero)); return 1;
-    }
-  }
+  std::vector<std::string> argumentos;
+  for (const QString& a : QCoreApplication::arguments().mid(1)) argumentos.push_back(a.toStdString());
+  if (!principal.CargaLineaOrdenes(argumentos)) return 1;
   if (principal.SesionTerminada()) return 0;
   return aplicacion.exec();
 }

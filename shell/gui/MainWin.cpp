@@ -467,6 +467,18 @@ void TMainWin::closeEvent(QCloseEvent* evento) {
   });
 }
 
+bool TMainWin::CargaLineaOrdenes(const std::vector<std::string>& argumentos) {
+  if (argumentos.size() != 1) return true;
+  const std::string& fichero = argumentos.front();
+  switch (TipoArgumento(fichero)) {
+    case TTipoArgumento::Fuente: Guardia::Ejecuta([&] { CargaFuente(fichero); }); return true;
+    case TTipoArgumento::Ejecutable: Guardia::Ejecuta([&] { CargaEjecutable(fichero); }); return true;
+    case TTipoArgumento::Desconocido: break;
+  }
+  Avisos().Error(TextoNoReconocido(fichero));
+  return false;
+}
+
 void TMainWin::m_miSalirClick() {
   if (Avisos().PreguntaSiNo("Esto finalizará la sesion de KESU. ¿Desea continuar?")) FinSesion();
 }

@@ -52,6 +52,10 @@ public:
   // The memory windows ask for every view of the simulator to be redrawn.
   void Redibuja();
   void MuestraEstado(const std::string& texto) override;
+  // The command line (without the program's name): exactly one ".s" or
+  // ".kes" file is loaded before any input is handled; any other single
+  // argument is refused and false says the program must end.
+  bool CargaLineaOrdenes(const std::vector<std::string>& argumentos);
 
   TControlEjecucion<TSimulador>& Control() { return FControl; }
   TSimulador* Simulador() const { return FControl.Actual(); }

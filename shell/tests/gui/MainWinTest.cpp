@@ -191,6 +191,26 @@ TEST_F(MainWinTest, LoadingAProgramFileAsksForTheProcessorAndLoadsIt) {
   EXPECT_EQ(Estado(), "Seleccione el programa a ejecutar");
 }
 
+TEST_F(MainWinTest, TheCommandLineLoadsOneKnownFileOnly) {
+  auto& v = Arranca();
+  const std::string kes = Programa("prog.kes");
+  EXPECT_TRUE(v.CargaLineaOrdenes({}));
+  EXPECT_TRUE(v.CargaLineaOrdenes({kes, kes}));  // two arguments: nothing is loaded
+  EXPECT_EQ(v.Simulador(), nullptr);
+  EXPECT_TRUE(FAvisos->FCajas.empty());
+  EXPECT_FALSE(v.CargaLineaOrdenes({FDir + "prog.S"}));
+  EXPECT_EQ(FAvisos->Textos(),
+            std::vector<std::string>{"El fichero " + FDir + "prog.S no es reconocido por el simulador"});
+  EXPECT_TRUE(v.CargaLineaOrdenes({kes}));
+  EXPECT_EQ(Estado(), "KESU en espera");
+
+  Entorno.FDirEjecutables = KESU_MONTADOR_FALSO_DIR;
+  setenv("KESU_MONTADOR_KES", kes.c_str(), 1);
+  EXPECT_TRUE(v.CargaLineaOrdenes({FDir + "otro.s"}));
+  EXPECT_EQ(Entorno.FFicheroPrograma, FDir + "tmp/otro.kes");
+  EXPECT_EQ(Estado(), "KESU en espera");
+}
+
 TEST_F(MainWinTest, ABadProgramFileSaysWhyAndTheSessionGoesOn) {
   auto& v = Arranca();
   v.CargaEjecutable(Programa("bueno.kes"));
