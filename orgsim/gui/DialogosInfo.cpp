@@ -11,62 +11,11 @@
 #include <QVBoxLayout>
 
 #include "FormatEdit.h"
+#include "PiezasDialogo.h"
 #include "SuperficieQt.h"
 #include "UtilidadesSistema.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QLineEdit* CampoLectura(const char* nombre) {
-  auto* e = new QLineEdit;
-  e->setObjectName(QString::fromUtf8(nombre));
-  e->setReadOnly(true);
-  return e;
-}
-
-QPlainTextEdit* Memo(const char* nombre) {
-  auto* m = new QPlainTextEdit;
-  m->setObjectName(QString::fromUtf8(nombre));
-  m->setReadOnly(true);
-  m->setFixedHeight(64);
-  return m;
-}
-
-TFormatEdit* CampoValor(const char* nombre) {
-  auto* f = new TFormatEdit;
-  f->setObjectName(QString::fromUtf8(nombre));
-  f->setReadOnly(true);
-  f->setMinimumWidth(200);
-  return f;
-}
-
-QPushButton* Boton(const char* texto, const char* nombre) {
-  auto* b = new QPushButton(QString::fromUtf8(texto));
-  b->setObjectName(QString::fromUtf8(nombre));
-  return b;
-}
-
-// A fixed-border dialog with the given caption and a row of buttons at the bottom.
-QVBoxLayout* Marco(QDialog* d, const char* titulo, QFormLayout* campos, std::initializer_list<QPushButton*> botones) {
-  d->setWindowTitle(QString::fromUtf8(titulo));
-  d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint);
-  auto* todo = new QVBoxLayout(d);
-  todo->addLayout(campos);
-  auto* fila = new QHBoxLayout;
-  fila->addStretch();
-  for (QPushButton* b : botones) fila->addWidget(b);
-  todo->addLayout(fila);
-  todo->setSizeConstraint(QLayout::SetFixedSize);
-  return todo;
-}
-
-// The dialog's "&Ayuda" button and F1 open its help context.
-void BotonAyuda(QDialog* d, QPushButton* b, int contexto) {
-  QObject::connect(b, &QPushButton::clicked, b, [contexto] { ProtegeEvento([contexto] { AyudaEnLinea(contexto); }); });
-  AyudaConF1(d, contexto);
-}
-}  // namespace
+using namespace PiezasDialogo;
 
 TWireDlg::TWireDlg(QWidget* padre) : QDialog(padre) {
   m_etNombre = Memo("m_etNombre");

@@ -1,0 +1,74 @@
+#include "VistaBancoRegistros.h"
+
+#include "Excepcion.h"
+#include "Utilidades.h"
+#include "Word.h"
+
+bool ValorDeTexto(const std::string& texto, const std::string& anterior, uint32_t& valor) {
+  std::string t = texto.empty() ? anterior : texto;
+  try {
+    if (t.size() >= 2 && t[0] == '0' && t[1] == 'x') {
+      const std::string digitos = t.substr(2);
+      for (char c : digitos)
+        if (!EsDigitoHexa(c)) return false;
+      valor = static_cast<uint32_t>(StrToInt("$" + digitos));
+      return true;
+    }
+    if (t == "-2147483648") t = "$80000000";
+    valor = static_cast<uint32_t>(StrToInt(t));
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+std::string TextoGrupos(uint32_t valor, uint8_t bits, uint8_t agrupaBits, TPresentacionDato presentacion,
+                        const char* separador) {
+  TWord w;
+  w.FValor = valor;
+  w.FNumBits = bits;
+  w.FAgrupaBits = agrupaBits;
+  w.FPresentacion = presentacion;
+  const auto g = w.GetGrupos();
+  return g[0] + separador + g[1] + separador + g[2] + separador + g[3];
+}
+
+std::string TVistaBancoRegistros::TextoValor(int fila) const {
+  if (!FLee) return "00000000";
+  uint8_t bits, agrupa;
+  TPresentacionDato p;
+  FFormato.ObtenFormato(static_cast<uint32_t>(fila), 0, bits, agrupa, p);
+  return TextoGrupos(FLee(fila), bits, agrupa, p, "    ");
+}
+
+void TVistaBancoRegistros::SeleccionaFila(int fila) {
+  if (fila >= 0 && fila < NumFilas) FFilaSel = fila;
+}
+
+std::string TVistaBancoRegistros::ErrorEdicion(int fila) const {
+  return fila == 0 ? "R0 es de sólo lectura y no puede ser editado" : std::string();
+}
+
+bool TVistaBancoRegistros::Escribe(int fila, uint32_t valor) {
+  if (!FLee || !FEscribe || fila <= 0 || fila >= NumFilas) return false;
+  FEscribe(fila, valor);
+  return true;
+}
+
+void TVistaBancoRegistros::CambiaFormatoTodos(TPresentacionDato presentacion, uint8_t agrupaBits) {
+  FFormato.FPresentacion = presentacion;
+  FFormato.FAgrupaBits = agrupaBits;
+  FFormato.Limpia();
+}
+
+void TVistaBancoRegistros::CambiaFormatoElemento(TPresentacionDato presentacion, uint8_t agrupaBits) {
+  FFormato.FijaFormato(static_cast<uint32_t>(FFilaSel), 0, FFormato.FBits, agrupaBits, presentacion);
+}
+
+std::vector<std::string> TVistaBancoRegistros::LineasImpresion() const {
+  std::vector<std::string> l = {"  ---------------", "  BANCO REGISTROS", "  ---------------", "",
+                                "Registro   Contenido", "====================="};
+  for (int i = 0; i < NumFilas; ++i) l.push_back(Formato("R%2.2d        %s", i, TextoValor(i).c_str()));
+  l.push_back("=====================");
+  return l;
+}

@@ -1,0 +1,193 @@
+#include "BancoRegistrosNuevo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Avisos.h"
+#include "DlgModValor.h"
+#include "FormatoDlg.h"
+#include "Selectores.h"
+#include "SuperficieQt.h"
+#include "UtilidadesSistema.h"
+
+TfmrBancoRegistrosNuevo::TfmrBancoRegistrosNuevo(const TDatosVentanaBR& datos, QWidget* padre)
+    : QWidget(padre), FTituloCorto(datos.TituloCorto), FTitulo(datos.Titulo) {
+  setObjectName("fmrBancoRegistrosNuevo");
+  FVista.FLee = datos.Lee;
+  FVista.FEscribe = datos.Escribe;
+  m_grMemoria = new QTableWidget(TVistaBancoRegistros::NumFilas, 2, this);
+  m_grMemoria->setObjectName("m_grMemoria");
+  m_grMemoria->horizontalHeader()->hide();
+  m_grMemoria->verticalHeader()->hide();
+  m_grMemoria->verticalHeader()->setDefaultSectionSize(16);
+  m_grMemoria->setColumnWidth(0, 66);
+  m_grMemoria->setColumnWidth(1, 133);
+  m_grMemoria->horizontalHeader()->setStretchLastSection(true);
+  m_grMemoria->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_grMemoria->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_grMemoria->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_grMemoria->setShowGrid(true);
+  m_grMemoria->setContextMenuPolicy(Qt::CustomContextMenu);
+  QPalette p = m_grMemoria->palette();
+  p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+  p.setColor(QPalette::Highlight, QColor(0xFF, 0xFF, 0x00));
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  m_grMemoria->setPalette(p);
+  m_grMemoria->installEventFilter(this);
+  QFont negrita = m_grMemoria->font();
+  negrita.setBold(true);
+  for (int i = 0; i < TVistaBancoRegistros::NumFilas; ++i) {
+    auto* nombre = new QTableWidgetItem(QString::fromStdString(TVistaBancoRegistros::TextoRegistro(i)));
+    nombre->setFont(negrita);
+    nombre->setForeground(Qt::blue);
+    m_grMemoria->setItem(i, 0, nombre);
+    m_grMemoria->setItem(i, 1, new QTableWidgetItem);
+  }
+  connect(m_grMemoria, &QTableWidget::currentCellChanged, this,
+          [this](int fila, int, int, int) { FVista.SeleccionaFila(fila); });
+  connect(m_grMemoria, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) {
+    FVista.SeleccionaFila(fila);
+    ProtegeEvento([this] { EditaFila(); });
+  });
+  connect(m_grMemoria, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    TMenu modelo = Menu();
+    QMenu* m = ConstruyeMenu(modelo, this);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(m_grMemoria->viewport()->mapToGlobal(p));
+  });
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->addWidget(m_grMemoria);
+  m_grMemoria->selectRow(0);
+  resize(230, 16 * 14);
+  ActualizaTitulo();
+  AyudaConF1(this, ContextoAyuda);
+  Refresca();
+}
+
+TfmrBancoRegistrosNuevo::~TfmrBancoRegistrosNuevo() {
+  if (!FCerrada) Cerrada();
+}
+
+QWidget* TfmrBancoRegistrosNuevo::Marco() {
+  if (auto* m = qobject_cast<QMdiSubWindow*>(parentWidget())) return m;
+  return this;
+}
+
+void TfmrBancoRegistrosNuevo::Refresca() {
+  for (int i = 0; i < TVistaBancoRegistros::NumFilas; ++i)
+    m_grMemoria->item(i, 1)->setText(QString::fromStdString(FVista.TextoValor(i)));
+}
+
+void TfmrBancoRegistrosNuevo::Activa() {
+  QWidget* m = Marco();
+  if (m->isMinimized()) m->showNormal();
+  m->show();
+  m->raise();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(m); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+void TfmrBancoRegistrosNuevo::Libera() {
+  QWidget* m = Marco();
+  if (m != this) {
+    delete m;
+  } else {
+    delete this;
+  }
+}
+
+void TfmrBancoRegistrosNuevo::Minimiza() { Marco()->showMinimized(); }
+
+void TfmrBancoRegistrosNuevo::ActualizaTitulo() {
+  const std::string& t = Marco()->isMinimized() ? FTituloCorto : FTitulo;
+  setWindowTitle(QString::fromStdString(t));
+  if (Marco() != this) Marco()->setWindowTitle(QString::fromStdString(t));
+}
+
+void TfmrBancoRegistrosNuevo::EditaFila() {
+  const int fila = FVista.FFilaSel;
+  if (!FVista.FLee || !FVista.FEscribe) return;
+  if (const std::string error = FVista.ErrorEdicion(fila); !error.empty()) {
+    Avisos().Error(error);
+    return;
+  }
+  TModificaValor m;
+  m.prNombre = "Registro R" + std::to_string(fila);
+  uint32_t nuevo = 0;
+  if (m.Execute(FVista.FLee(fila), nuevo, this)) {
+    FVista.Escribe(fila, nuevo);
+    Refresca();
+  }
+}
+
+void TfmrBancoRegistrosNuevo::CambiaFormato(bool todos) {
+  TCambioFormato c;
+  c.prPresenBinario = false;
+  c.prCaption = todos ? "Cambiar formato" : "Cambio de formato";
+  c.prBits = todos ? 32 : FVista.FFormato.FBits;
+  TPresentacionDato p;
+  uint8_t g;
+  if (!c.Execute(p, g, this)) return;
+  if (todos)
+    FVista.CambiaFormatoTodos(p, g);
+  else
+    FVista.CambiaFormatoElemento(p, g);
+  Refresca();
+}
+
+TMenu TfmrBancoRegistrosNuevo::Menu() {
+  TMenu m;
+  m.Name = "m_popupBR";
+  m.Items.push_back({"Cambiar formato &Todos", "miFormatoTodos", false, true, ContextoAyuda,
+                     [this] { CambiaFormato(true); }});
+  m.Items.push_back({"Cambiar Formato &Elemento", "miFormatoElemento", false, true, ContextoAyuda,
+                     [this] { CambiaFormato(false); }});
+  m.Items.push_back({"Imprimir", "miImprimir", false, true, ContextoAyuda, [this] {
+                       if (!Selectores().DialogoImprimir()) return;
+                       QApplication::setOverrideCursor(Qt::WaitCursor);
+                       ImprimeConCabecera(FVista.LineasImpresion());
+                       QApplication::restoreOverrideCursor();
+                     }});
+  m.Items.push_back({"¿Qué es esto?", "miAyuda", false, true, ContextoAyuda, [] { AyudaEnLinea(ContextoAyuda); }});
+  return m;
+}
+
+bool TfmrBancoRegistrosNuevo::eventFilter(QObject* o, QEvent* e) {
+  // The MDI frame changes state; the caption follows it.
+  if (o == Marco() && o != this && e->type() == QEvent::WindowStateChange) ActualizaTitulo();
+  if (o == m_grMemoria && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      ProtegeEvento([this] { EditaFila(); });
+      m_grMemoria->viewport()->update();
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+      Minimiza();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void TfmrBancoRegistrosNuevo::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange) ActualizaTitulo();
+  QWidget::changeEvent(e);
+}
+
+void TfmrBancoRegistrosNuevo::closeEvent(QCloseEvent* e) {
+  // The element's list learns of it; the frame frees the window.
+  if (!FCerrada) {
+    FCerrada = true;
+    Cerrada();
+  }
+  e->accept();
+  if (Marco() == this) deleteLater();
+}
