@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSlider>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +16,7 @@
 #include "EOBR.h"
 #include "Entorno.h"
 #include "MainWin.h"
+#include "RetardoFrm.h"
 #include "SelecProcDlg.h"
 #include "SesionPrueba.h"
 #include "SimuSubDLX.h"
@@ -51,7 +54,7 @@ protected:
   std::string FTitulo;
 };
 
-TEST_F(ExtremoAExtremo, AProgramFileRunsToItsEndReRunsAndSteps) {
+std::string ProgramaSuma(const std::string& ruta) {
   ConstructorKES k;
   k.subdlx = 1;
   k.fuentes = {"suma.s"};
@@ -62,7 +65,11 @@ TEST_F(ExtremoAExtremo, AProgramFileRunsToItsEndReRunsAndSteps) {
                0xAC031008,    // sw 0x1008(r0), r3
                0x44000000});  // trap 0
   k.Datos(0x1000, {0, 0, 0, 10, 0, 0, 0, 32, 0, 0, 0, 0});
-  const std::string kes = k.Guarda(FDir + "suma.kes");
+  return k.Guarda(ruta);
+}
+
+TEST_F(ExtremoAExtremo, AProgramFileRunsToItsEndReRunsAndSteps) {
+  const std::string kes = ProgramaSuma(FDir + "suma.kes");
 
   TMainWin& v = *FVentana;
   v.CargaEjecutable(kes);
@@ -102,6 +109,24 @@ TEST_F(ExtremoAExtremo, AProgramFileRunsToItsEndReRunsAndSteps) {
   EXPECT_GT(Simulador().Ciclos(), ciclos + 1);
   EXPECT_EQ(R(1), 10);  // the register bank takes the load at the latest by the next instruction
   EXPECT_EQ(Estado(), "KESU en espera");
+}
+
+TEST_F(ExtremoAExtremo, ADelayedRunWithTheDelayAtZeroRunsToTheEnd) {
+  TMainWin& v = *FVentana;
+  v.CargaEjecutable(ProgramaSuma(FDir + "suma.kes"));
+  // Handled in the run's first wait for messages, before any tick is due.
+  QTimer::singleShot(0, &v, [&v] {
+    ASSERT_NE(v.VentanaRetardo(), nullptr);
+    EXPECT_TRUE(v.VentanaRetardo()->isVisible());
+    EXPECT_TRUE(v.m_miControlRetardo->isEnabled());
+    v.VentanaRetardo()->m_tbRetardo->setValue(0);
+  });
+  v.m_miRetardada->trigger();
+  EXPECT_EQ(Estado(), "Final de ejecucion del programa");
+  EXPECT_EQ(R(3), 42);
+  EXPECT_EQ(v.VentanaRetardo(), nullptr);
+  EXPECT_FALSE(v.m_miControlRetardo->isEnabled());
+  EXPECT_FALSE(v.m_timer.isActive());
 }
 
 TEST_F(ExtremoAExtremo, ASourceIsAssembledByMontadorAndRuns) {
