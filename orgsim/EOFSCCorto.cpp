@@ -21,5 +21,8 @@ void TeoFsCCorto::Execute() {
 }
 
 void TeoFsCCorto::EscribeLineas(uint16_t lineas) {
-  for (uint8_t k = 1; k <= FNumSalidas; ++k) WriteOutput(k, k <= NumLineasCCorto ? (lineas >> (k - 1)) & 1u : 0u);
+  // Ports beyond the sixteen lines (at most 20) shift out as 0.
+  const uint32_t bits = lineas;
+  const uint8_t n = FNumSalidas;
+  for (uint8_t k = 1; k <= n; ++k) WriteOutput(k, (bits >> (k - 1)) & 1u);
 }
