@@ -14,6 +14,7 @@
 #include "FuncionesCLargo.h"
 #include "MontajeElemento.h"
 #include "TablaConf.h"
+#include "UnidadControlPrueba.h"
 
 namespace {
 
@@ -62,37 +63,12 @@ TEST(Multiplexor, SoloEsperaLaEntradaElegida) {
   Entorno.FNoListo = 0;
 }
 
-// The control unit of the built-in long-cycle hardwired configuration, with a
-// driven wire on each of its ports.
-class UnidadControl : public DatosCicloLargo {
+// The control unit of the built-in long-cycle hardwired configuration.
+class UnidadControl : public UnidadControlCableada {
 protected:
   void SetUp() override {
-    DatosCicloLargo::SetUp();
+    UnidadControlCableada::SetUp();
     CreaConfiguracionCLCab();
-  }
-  static TConfEO ConfUC() {
-    TTablaConfEO rd(RutaConfiguracion() + ".rd");
-    for (int i = 1; i <= rd.Count(); ++i)
-      if (rd.Get(i).Tipo == tteUC) return rd.Get(i);
-    ADD_FAILURE() << "no control unit in the datapath";
-    return {};
-  }
-  Montaje Unidad() { return Montaje::De<TEOUC>(ConfUC()); }
-  // One cycle of the unit alone: clock edge, then its evaluation.
-  static uint16_t Ciclo(Montaje& m, uint32_t codop, uint32_t cero) {
-    m.FElemento->ClockEdge();
-    m.VaciaTodo();
-    Montaje::Pon(m.Entrada(1), codop);
-    Montaje::Pon(m.Entrada(2), cero);
-    m.FElemento->ClearEjecutado();
-    m.FElemento->Execute();
-    uint16_t lineas = 0;
-    for (int k = 1; k <= 12; ++k) {
-      EXPECT_TRUE(m.Salida(k)->TieneValor()) << "line " << k;
-      EXPECT_LE(m.Salida(k)->FValor, 1u);
-      if (m.Salida(k)->FValor) lineas |= uint16_t(1u << (k - 1));
-    }
-    return lineas;
   }
 };
 
@@ -121,22 +97,7 @@ TEST_F(UnidadControl, EstadosDeUnaCargaYUnaSumaYFin) {
   EXPECT_EQ(Entorno.FMicroDireccion, 2);
   EXPECT_EQ(Entorno.FCodigoOperacion, 35);
   EXPECT_EQ(Entorno.FInstruccionCompletada, 1);
-  Entorno.FInstruccionCompletada = 0;
-  // BEQZ taken.
-  EXPECT_EQ(Ciclo(m, 4, 1), LineaMIrd | LineaIRwr);
-  EXPECT_EQ(Ciclo(m, 4, 1), LineaPCwr | LineaSUMPCMUX);
-  EXPECT_EQ(Entorno.FSaltoTomado, 1);
-  EXPECT_EQ(Entorno.FInstruccionCompletada, 1);
-  // TRAP ends the program in state 1; the output function is not evaluated.
-  Ciclo(m, 17, 0);
-  Entorno.FSaltoTomado = 1;
-  m.FElemento->ClockEdge();
-  m.VaciaTodo();
-  Montaje::Pon(m.Entrada(1), 17);
-  Montaje::Pon(m.Entrada(2), 0);
-  m.FElemento->Execute();
-  EXPECT_EQ(Entorno.FMotivoParada, 1);
-  EXPECT_EQ(Entorno.FSaltoTomado, 1);
+  CompruebaSaltoYFin(m);
 }
 
 TEST_F(UnidadControl, CodigoFueraDelRepertorioEsFalloDelUsuario) {
