@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "../common/tests/ConstructorKES.h"
+#include "BombaMensajes.h"
 #include "Entorno.h"
 #include "SimuSubDLX.h"
 #include "VentanasSinPantalla.h"
@@ -45,6 +46,9 @@ void BM_CicloSubDLX(benchmark::State& state) {
       .Datos(0x2000, {0x7F, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 0});
   k.Guarda(programa.ruta);
 
+  // As in the window, every cycle asks whether pending events are due (the
+  // event loop itself stands still here).
+  BombaMensajes::Instala([] {});
   TPropietarioSinPantalla propietario;
   TSimuSubDLX sim(propietario, nullptr);
   sim.Reiniciar();
@@ -57,6 +61,7 @@ void BM_CicloSubDLX(benchmark::State& state) {
   }
   state.counters["ciclos/s"] = benchmark::Counter(double(ciclos), benchmark::Counter::kIsRate);
   state.counters["instrucciones"] = double(sim.Instrucciones());
+  BombaMensajes::Instala({});
 }
 BENCHMARK(BM_CicloSubDLX)->ArgName("ciclo_largo")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@ std::function<void()>& Bomba() {
   return bomba;
 }
 uint32_t ultima = 0;
+uint32_t llamadas = 0;
 }  // namespace
 
 void BombaMensajes::Instala(std::function<void()> bomba) { Bomba() = std::move(bomba); }
@@ -15,6 +16,8 @@ void BombaMensajes::Instala(std::function<void()> bomba) { Bomba() = std::move(b
 void BombaMensajes::Procesa() {
   auto& bomba = Bomba();
   if (!bomba) return;
+  // A simulated cycle takes less than reading the clock: look at it every 16th call.
+  if (++llamadas % 16 != 0) return;
   uint32_t ahora = Reloj::Milisegundos();
   if (ahora - ultima < 10) return;
   ultima = ahora;

@@ -4,7 +4,8 @@
 #include <functional>
 
 namespace BombaMensajes {
-// Processes pending events when at least 10 ms have passed since the last time.
+// Processes pending events when at least 10 ms have passed since the last time
+// (the clock is looked at every 16th call).
 void Procesa();
 // Installs the function that processes events (empty: no-op).
 void Instala(std::function<void()> bomba);
