@@ -34,20 +34,7 @@ bool TEORegIR::ShowPopup(uint32_t, int32_t x, int32_t y) {
   return true;
 }
 
-TDatosIrDlg TEORegIR::DatosDetalles() const {
-  const TInstruccion i(FValor);
-  TDatosIrDlg d;
-  d.Valor = FValor;
-  d.Instruccion = i.Desensambla();
-  d.CodigoOp = i.GetCodigoOp();
-  d.Rs1 = i.GetRs1();
-  d.Rs2 = i.GetRs2();
-  d.Rd = i.GetRd();
-  d.Tipo = i.GetTipo();
-  d.ConInmediato = d.Tipo == 0;
-  d.InmediatoOFuncion = d.ConInmediato ? i.GetInmediato() : i.GetFuncion();
-  return d;
-}
+TDatosIrDlg TEORegIR::DatosDetalles() const { return DatosIr(FValor); }
 
 void TEORegIR::MuestraInformacion() {
   TDatosRegistroDlg datos = DatosInformacion();

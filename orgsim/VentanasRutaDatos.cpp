@@ -2,6 +2,7 @@
 
 #include "Avisos.h"
 #include "Entorno.h"
+#include "Instruccion.h"
 #include "Servicio.h"
 #include "Temporizador.h"
 
@@ -47,4 +48,19 @@ void DetieneEnParada(TListaVentanas& ventanas, const std::function<void()>& abre
 void RefrescaVentanas(TListaVentanas& ventanas) {
   for (int32_t k = 0; TVentanaElemento* v = ventanas.GetVentana(k); ++k)
     if (auto* i = dynamic_cast<TVentanaInspeccion*>(v)) i->Refresca();
+}
+
+TDatosIrDlg DatosIr(uint32_t palabra) {
+  const TInstruccion i(palabra);
+  TDatosIrDlg d;
+  d.Valor = palabra;
+  d.Instruccion = i.Desensambla();
+  d.CodigoOp = i.GetCodigoOp();
+  d.Rs1 = i.GetRs1();
+  d.Rs2 = i.GetRs2();
+  d.Rd = i.GetRd();
+  d.Tipo = i.GetTipo();
+  d.ConInmediato = d.Tipo == 0;
+  d.InmediatoOFuncion = d.ConInmediato ? i.GetInmediato() : i.GetFuncion();
+  return d;
 }

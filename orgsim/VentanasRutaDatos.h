@@ -77,6 +77,9 @@ struct TDatosIrDlg {
   std::string Caption = "Detalles del IR (Instruction Register)";
 };
 
+// The dialog's data for an instruction word.
+TDatosIrDlg DatosIr(uint32_t palabra);
+
 class IVentanasRutaDatos {
 public:
   virtual ~IVentanasRutaDatos() = default;

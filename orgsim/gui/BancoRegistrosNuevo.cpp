@@ -18,7 +18,8 @@
 #include "UtilidadesSistema.h"
 
 TfmrBancoRegistrosNuevo::TfmrBancoRegistrosNuevo(const TDatosVentanaBR& datos, QWidget* padre)
-    : QWidget(padre), FTituloCorto(datos.TituloCorto), FTitulo(datos.Titulo) {
+    : TVentanaHija(datos.TituloCorto, datos.Titulo, ContextoAyuda) {
+  setParent(padre);
   setObjectName("fmrBancoRegistrosNuevo");
   FVista.FLee = datos.Lee;
   FVista.FEscribe = datos.Escribe;
@@ -57,58 +58,19 @@ TfmrBancoRegistrosNuevo::TfmrBancoRegistrosNuevo(const TDatosVentanaBR& datos, Q
     ProtegeEvento([this] { EditaFila(); });
   });
   connect(m_grMemoria, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    TMenu modelo = Menu();
-    QMenu* m = ConstruyeMenu(modelo, this);
-    m->setAttribute(Qt::WA_DeleteOnClose);
-    m->popup(m_grMemoria->viewport()->mapToGlobal(p));
+    MuestraMenuModelo(Menu(), this, m_grMemoria->viewport()->mapToGlobal(p));
   });
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
   capa->addWidget(m_grMemoria);
   m_grMemoria->selectRow(0);
   resize(230, 16 * 14);
-  ActualizaTitulo();
-  AyudaConF1(this, ContextoAyuda);
   Refresca();
-}
-
-TfmrBancoRegistrosNuevo::~TfmrBancoRegistrosNuevo() {
-  if (!FCerrada) Cerrada();
-}
-
-QWidget* TfmrBancoRegistrosNuevo::Marco() {
-  if (auto* m = qobject_cast<QMdiSubWindow*>(parentWidget())) return m;
-  return this;
 }
 
 void TfmrBancoRegistrosNuevo::Refresca() {
   for (int i = 0; i < TVistaBancoRegistros::NumFilas; ++i)
     m_grMemoria->item(i, 1)->setText(QString::fromStdString(FVista.TextoValor(i)));
-}
-
-void TfmrBancoRegistrosNuevo::Activa() {
-  QWidget* m = Marco();
-  if (m->isMinimized()) m->showNormal();
-  m->show();
-  m->raise();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(m); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-}
-
-void TfmrBancoRegistrosNuevo::Libera() {
-  QWidget* m = Marco();
-  if (m != this) {
-    delete m;
-  } else {
-    delete this;
-  }
-}
-
-void TfmrBancoRegistrosNuevo::Minimiza() { Marco()->showMinimized(); }
-
-void TfmrBancoRegistrosNuevo::ActualizaTitulo() {
-  const std::string& t = Marco()->isMinimized() ? FTituloCorto : FTitulo;
-  setWindowTitle(QString::fromStdString(t));
-  if (Marco() != this) Marco()->setWindowTitle(QString::fromStdString(t));
 }
 
 void TfmrBancoRegistrosNuevo::EditaFila() {
@@ -160,8 +122,6 @@ TMenu TfmrBancoRegistrosNuevo::Menu() {
 }
 
 bool TfmrBancoRegistrosNuevo::eventFilter(QObject* o, QEvent* e) {
-  // The MDI frame changes state; the caption follows it.
-  if (o == Marco() && o != this && e->type() == QEvent::WindowStateChange) ActualizaTitulo();
   if (o == m_grMemoria && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -174,20 +134,5 @@ bool TfmrBancoRegistrosNuevo::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  return QWidget::eventFilter(o, e);
-}
-
-void TfmrBancoRegistrosNuevo::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::WindowStateChange) ActualizaTitulo();
-  QWidget::changeEvent(e);
-}
-
-void TfmrBancoRegistrosNuevo::closeEvent(QCloseEvent* e) {
-  // The element's list learns of it; the frame frees the window.
-  if (!FCerrada) {
-    FCerrada = true;
-    Cerrada();
-  }
-  e->accept();
-  if (Marco() == this) deleteLater();
+  return TVentanaHija::eventFilter(o, e);
 }

@@ -6,22 +6,24 @@
 
 #include "BancoRegistrosNuevo.h"
 #include "DlgIr.h"
+#include "MemoriaDatosNueva.h"
+#include "MemoriaInstruccionesNueva.h"
 
 TVentanaInspeccion* TVentanasRutaDatosQt::BancoRegistros(TSuperficie*, const TDatosVentanaBR& datos) {
   auto* v = new TfmrBancoRegistrosNuevo(datos);
-  if (FArea) {
-    QMdiSubWindow* marco = FArea->addSubWindow(v);
-    marco->setAttribute(Qt::WA_DeleteOnClose);
-    marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    marco->installEventFilter(v);
-    marco->resize(v->size());
-    v->ActualizaTitulo();
-    marco->show();
-  } else {
-    v->setAttribute(Qt::WA_DeleteOnClose);
-    v->show();
-  }
+  MuestraHija(v, FArea);
+  return v;
+}
+
+TVentanaInspeccion* TVentanasRutaDatosQt::MemoriaInstrucciones(const TDatosVentanaMI& datos) {
+  auto* v = new TfrmMemoriaInstruccionesNueva(datos);
+  MuestraHija(v, FArea);
+  return v;
+}
+
+TVentanaInspeccion* TVentanasRutaDatosQt::MemoriaDatos(const TDatosVentanaMD& datos) {
+  auto* v = new TfrmMemoriaDatosNueva(datos);
+  MuestraHija(v, FArea);
   return v;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The register-bank windows and the instruction-register dialog as MDI
-// children and dialogs of the main window. The memory windows are still the
-// ones that show nothing.
+// The register-bank and memory windows as MDI children of the main window,
+// and the instruction-register dialog.
 #include <QPointer>
 
 #include "VentanasRutaDatos.h"
@@ -13,6 +12,8 @@ public:
   explicit TVentanasRutaDatosQt(QMdiArea* area = nullptr) : FArea(area) {}
 
   TVentanaInspeccion* BancoRegistros(TSuperficie* propietario, const TDatosVentanaBR& datos) override;
+  TVentanaInspeccion* MemoriaInstrucciones(const TDatosVentanaMI& datos) override;
+  TVentanaInspeccion* MemoriaDatos(const TDatosVentanaMD& datos) override;
   void DialogoIr(TSuperficie* propietario, const TDatosIrDlg& datos) override;
 
 private:

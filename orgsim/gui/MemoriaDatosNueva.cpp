@@ -1,0 +1,91 @@
+#include "MemoriaDatosNueva.h"
+
+#include "Avisos.h"
+#include "DlgModValor.h"
+#include "Entorno.h"
+#include "FormatoDlg.h"
+#include "ListaBreakPoint.h"
+#include "Utilidades.h"
+#include "UtilidadesSistema.h"
+
+namespace {
+using V = TVistaMemoriaDatos;
+}
+
+TfrmMemoriaDatosNueva::TfrmMemoriaDatosNueva(const TDatosVentanaMD& d)
+    : TVentanaMemoria(FVista, d.TituloCorto, d.Titulo, d.ContextoAyuda),
+      FEscribe(d.Escribe),
+      FInterrupciones(d.Interrupciones) {
+  setObjectName("frmMemoriaDatosNueva");
+  FVista.FLee = d.Lee;
+  FVista.FZona = d.Zona;
+  FVista.FLista = d.Watches;
+  FVista.FEtiquetas = d.Etiquetas;
+  FVista.FVistaLogica = d.VistaLogica;
+  FVista.FPila = d.Pila;
+  FVista.SetZona(d.Inicio, d.Fin);
+  CreaRejilla(V::NumColumnas, [this](int f, int c) { return FVista.Celda(f, c); }, {V::ColCache, V::ColPila, V::ColWatch},
+              V::Anchos);
+  if (d.VistaLogica) {
+    const uint32_t c = FInterrupciones ? 0xB88C07 : d.Pila ? 0x8CE3E8 : 0xA7E49C;  // 0x00BBGGRR
+    FModelo->FColorRejilla = QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  }
+  resize(d.Ancho, FVista.Alto());
+}
+
+void TfrmMemoriaDatosNueva::Edita() {
+  const uint32_t a = FVista.Direccion(FVista.FFilaSel);
+  if (!FVista.FLee || !FVista.EnZona(FVista.FFilaSel)) return;
+  TModificaValor m;
+  m.prNombre = "Dirección " + DireccionHexa(a);
+  uint32_t nuevo = 0;
+  if (!m.Execute(FVista.FLee(a), nuevo, this)) return;
+  if (!FEscribe) {
+    Avisos().Mensaje("No hay asignada ninguna rutina de escritura");
+    return;
+  }
+  FEscribe(a, nuevo);
+  Refresca();
+}
+
+void TfrmMemoriaDatosNueva::CambiaFormato(bool todos) {
+  TCambioFormato c;
+  c.prCaption = todos ? "Cambiar formato" : "Cambio de formato";
+  c.prBits = todos ? 32 : FVista.FFormato.FBits;
+  TPresentacionDato p;
+  uint8_t g;
+  if (!c.Execute(p, g, this)) return;
+  if (todos) {
+    FVista.FFormato.FPresentacion = p;
+    FVista.FFormato.FAgrupaBits = g;
+    FVista.FFormato.Limpia();
+  } else {
+    FVista.FFormato.FijaFormato(FVista.Direccion(FVista.FFilaSel), 0, FVista.FFormato.FBits, g, p);
+  }
+  Refresca();
+}
+
+TMenu TfrmMemoriaDatosNueva::Menu() {
+  TMenu m;
+  m.Name = "m_MDPopup";
+  const int ayuda = ContextoAyuda();
+  m.Items.push_back({"&Ir a", "miIrA", false, true, ayuda, [this] {
+                       if (FVista.FPila)
+                         IrA(Entorno.FInicioPila, Entorno.FFinPila);
+                       else
+                         IrA(Entorno.FInicioDatos, Entorno.FFinDatos);
+                     }});
+  m.Items.push_back({"Cambiar Formato &Todos", "miFormatoTodos", false, true, ayuda, [this] { CambiaFormato(true); }});
+  m.Items.push_back({"Cambiar formato &Elemento", "miFormatoElemento", false, true, ayuda,
+                     [this] { CambiaFormato(false); }});
+  if (FVista.FLista) {
+    const bool enZona = FVista.EnZona(FVista.FFilaSel);
+    m.Items.push_back({"Activar/Desactivar watch", "miWatch", false, enZona, ayuda, [this] {
+                         FVista.ConmutaMarca(FVista.FPila ? TBreakPoint::WatchPila : TBreakPoint::WatchDatos);
+                         Refresca();
+                       }});
+  }
+  m.Items.push_back({"Imprimir", "miImprimir", false, true, ayuda, [this] { Imprime(FVista.LineasImpresion()); }});
+  m.Items.push_back({"¿Qué es esto?", "miAyuda", false, true, ayuda, [ayuda] { AyudaEnLinea(ayuda); }});
+  return m;
+}

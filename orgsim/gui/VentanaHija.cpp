@@ -1,0 +1,89 @@
+#include "VentanaHija.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "SuperficieQt.h"
+
+TVentanaHija::TVentanaHija(std::string tituloCorto, std::string titulo, int contextoAyuda)
+    : FTituloCorto(std::move(tituloCorto)), FTitulo(std::move(titulo)), FContextoAyuda(contextoAyuda) {
+  AyudaConF1(this, contextoAyuda);
+}
+
+TVentanaHija::~TVentanaHija() {
+  if (!FCerrada) Cerrada();
+}
+
+QWidget* TVentanaHija::Marco() {
+  if (auto* m = qobject_cast<QMdiSubWindow*>(parentWidget())) return m;
+  return this;
+}
+
+void TVentanaHija::Activa() {
+  QWidget* m = Marco();
+  if (m->isMinimized()) m->showNormal();
+  m->show();
+  m->raise();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(m); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+void TVentanaHija::Libera() {
+  QWidget* m = Marco();
+  if (m != this)
+    delete m;
+  else
+    delete this;
+}
+
+void TVentanaHija::Minimiza() { Marco()->showMinimized(); }
+
+void TVentanaHija::ActualizaTitulo() {
+  const QString t = QString::fromStdString(Marco()->isMinimized() ? FTituloCorto : FTitulo);
+  setWindowTitle(t);
+  if (Marco() != this) Marco()->setWindowTitle(t);
+}
+
+bool TVentanaHija::eventFilter(QObject* o, QEvent* e) {
+  if (o == Marco() && o != this && e->type() == QEvent::WindowStateChange) ActualizaTitulo();
+  return QWidget::eventFilter(o, e);
+}
+
+void TVentanaHija::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange) ActualizaTitulo();
+  QWidget::changeEvent(e);
+}
+
+void TVentanaHija::closeEvent(QCloseEvent* e) {
+  // The element's list learns of it; the frame frees the window.
+  if (!FCerrada) {
+    FCerrada = true;
+    Cerrada();
+  }
+  e->accept();
+  if (Marco() == this) deleteLater();
+}
+
+void MuestraHija(TVentanaHija* ventana, QMdiArea* area) {
+  if (area) {
+    QMdiSubWindow* marco = area->addSubWindow(ventana);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    marco->installEventFilter(ventana);
+    marco->resize(ventana->size());
+    ventana->ActualizaTitulo();
+    marco->show();
+  } else {
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->ActualizaTitulo();
+    ventana->show();
+  }
+}
+
+void MuestraMenuModelo(TMenu menu, QWidget* padre, QPoint punto) {
+  QMenu* m = ConstruyeMenu(menu, padre);
+  m->setAttribute(Qt::WA_DeleteOnClose);
+  m->popup(punto);
+}

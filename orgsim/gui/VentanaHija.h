@@ -1,0 +1,45 @@
+#pragma once
+// Base of the inspection windows of elements: an MDI child (or a window of
+// its own) with a short caption while minimised and a long one otherwise,
+// brought to the front, minimised or freed by its element, and counted
+// closed in its element's list when the user closes it.
+#include <QWidget>
+#include <string>
+
+#include "ControlGrafico.h"
+#include "VentanasRutaDatos.h"
+
+class TVentanaHija : public QWidget, public TVentanaInspeccion {
+  Q_OBJECT
+public:
+  TVentanaHija(std::string tituloCorto, std::string titulo, int contextoAyuda);
+  ~TVentanaHija() override;
+
+  void Activa() override;
+  void Libera() override;
+  void Minimiza() override;
+  // The caption by the window state.
+  void ActualizaTitulo();
+  // The frame the window lives in: its MDI frame, or itself.
+  QWidget* Marco();
+  int ContextoAyuda() const { return FContextoAyuda; }
+
+  std::string FTituloCorto;
+  std::string FTitulo;
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  int FContextoAyuda;
+
+private:
+  bool FCerrada = false;
+};
+
+// Shows a model menu at a screen point; the menu frees itself when closed.
+void MuestraMenuModelo(TMenu menu, QWidget* padre, QPoint punto);
+
+// Puts the window in the MDI area as a child with minimise and close buttons
+// (or shows it alone without an area) and follows its frame's state.
+void MuestraHija(TVentanaHija* ventana, class QMdiArea* area);

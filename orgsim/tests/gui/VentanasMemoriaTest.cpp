@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <cstdlib>
+
+#include "../../../common/tests/ConstructorKES.h"
+#include "../MontajeElemento.h"
+#include "AplicacionPrueba.h"
+#include "Avisos.h"
+#include "EOMD.h"
+#include "EOMI.h"
+#include "Imagenes.h"
+#include "ListaBreakPoint.h"
+#include "Memoria.h"
+#include "MemoriaDatosNueva.h"
+#include "MemoriaInstruccionesNueva.h"
+#include "VentanasRutaDatosQt.h"
+
+namespace {
+class VentanasMemoria : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Aplicacion();
+    ReiniciaEntorno();
+    ConstructorKES k;
+    k.entrada = 0x100;
+    k.Sim("main", 0x100, 0x0002 | 0x0008);
+    k.Codigo(0x100, {0x20010005, 0x20020007, 0x00221820, 0x44000000});
+    k.Datos(0x1000, {'H', 'o', 'l', 'a', 0, 0, 0, 42});
+    ASSERT_TRUE(FMemoria.CargaPrograma(k.Guarda(FFichero.ruta)));
+    Entorno.FInicioCodigo = FMemoria.InicioCodigo();
+    Entorno.FFinCodigo = FMemoria.FinCodigo();
+    Entorno.FInicioDatos = FMemoria.InicioDatos();
+    Entorno.FFinDatos = FMemoria.FinDatos();
+    FArea = std::make_unique<QMdiArea>();
+    FArea->resize(900, 700);
+    FArea->show();
+    InstalaVentanasRutaDatos(std::make_unique<TVentanasRutaDatosQt>(FArea.get()));
+  }
+  void TearDown() override { ReiniciaEntorno(); }
+  // The previous service comes back at the end.
+  Guion<IVentanasRutaDatos, TVentanasSinPantalla, &InstalaVentanasRutaDatos> FRestaura;
+  GuionAvisos FAvisos;
+  FicheroTemporal FFichero;
+  TMemoria FMemoria;
+  TListaBreakPoint FLista;
+  std::unique_ptr<QMdiArea> FArea;
+};
+}  // namespace
+
+TEST_F(VentanasMemoria, InstructionWindowListsTheCodeAndFollowsABreakpoint) {
+  auto biblioteca = Imagenes::Carga(KESU_HOME_DIR);
+  Entorno.FModuloRecursos = biblioteca.get();
+  auto m = Montaje::De<TEOMI>(ConfPrueba(tteMI, 1, 1, 1, "MI"));
+  auto& mi = m.Como<TEOMI>();
+  mi.AsignaPrograma(&FMemoria, 0x100, 0x110, &FLista);
+  mi.AbreVentana();
+  ASSERT_EQ(FArea->subWindowList().size(), 1);
+  QMdiSubWindow* marco = FArea->subWindowList().front();
+  auto* v = qobject_cast<TfrmMemoriaInstruccionesNueva*>(marco->widget());
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(marco->isMinimized());
+  EXPECT_EQ(marco->windowTitle(), "M.I.Fis.#1");
+  EXPECT_EQ(v->FModelo->rowCount(), 4);
+  EXPECT_EQ(v->FModelo->data(v->FModelo->index(0, TVistaMemoriaInstrucciones::ColPalabra), Qt::DisplayRole).toString(),
+            "20010005");
+  EXPECT_EQ(v->FModelo->data(v->FModelo->index(0, TVistaMemoriaInstrucciones::ColEtiqueta), Qt::DisplayRole).toString(),
+            "MAIN:");
+
+  // A breakpoint stop brings the window back with the row selected and marked.
+  FLista.Anade(0x108, true, TBreakPoint::Instruccion);
+  m.VaciaTodo();
+  Montaje::Pon(m.Control(1), 1);
+  Montaje::Pon(m.Entrada(1), 0x108);
+  mi.Execute();
+  EXPECT_FALSE(marco->isMinimized());
+  EXPECT_EQ(marco->windowTitle(), "Memoria de Instrucciones #1  - Vista Física");
+  EXPECT_EQ(v->FVista.FFilaSel, 2);
+  EXPECT_FALSE(v->FModelo->data(v->FModelo->index(2, TVistaMemoriaInstrucciones::ColBreak), Qt::DecorationRole).isNull());
+  EXPECT_TRUE(v->FModelo->data(v->FModelo->index(1, TVistaMemoriaInstrucciones::ColBreak), Qt::DecorationRole).isNull());
+  EXPECT_EQ(v->FModelo->data(v->FModelo->index(2, 3), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0x00));
+  if (const char* ruta = std::getenv("KESU_CAPTURA")) FArea->grab().save(QString(ruta) + "/mi.png");
+
+  // The menu toggles the breakpoint of the selected row off.
+  TMenu menu = v->Menu();
+  menu.Elige("Activar/Desactivar breakpoint");
+  EXPECT_EQ(FLista.Count(), 0);
+  Entorno.FModuloRecursos = nullptr;
+}
+
+TEST_F(VentanasMemoria, DataWindowShowsValuesInTheirFormatAndMarksWatches) {
+  auto m = Montaje::De<TEOMD>(ConfPrueba(tteMD, 2, 1, 2, "MD"));
+  auto& md = m.Como<TEOMD>();
+  md.AsignaPrograma(&FMemoria, 0x1000, 0x1008, &FLista);
+  md.AbreVentana();
+  ASSERT_EQ(FArea->subWindowList().size(), 1);
+  auto* v = qobject_cast<TfrmMemoriaDatosNueva*>(FArea->subWindowList().front()->widget());
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(FArea->subWindowList().front()->windowTitle(), "M.D.Fis.#1");
+  EXPECT_EQ(v->FModelo->rowCount(), 2);
+  v->FVista.FFormato.FPresentacion = tpdASCII;
+  EXPECT_EQ(v->FModelo->data(v->FModelo->index(0, TVistaMemoriaDatos::ColValor), Qt::DisplayRole).toString(),
+            "48 6f 6c 61    Hola");
+
+  v->FVista.SeleccionaFila(1);
+  TMenu menu = v->Menu();
+  menu.Elige("Activar/Desactivar watch");
+  ASSERT_EQ(FLista.Count(), 1);
+  EXPECT_EQ(FLista.Items(0)->FTipo, TBreakPoint::WatchDatos);
+  EXPECT_EQ(FLista.Items(0)->FDireccion, 0x1004u);
+  // The window writes through the element.
+  v->FEscribe(0x1004, 0x01020304);
+  EXPECT_EQ(md.LeePalabra(0x1004), 0x01020304u);
+  md.CierraVentanas();
+  EXPECT_TRUE(FArea->subWindowList().isEmpty());
+}
