@@ -71,9 +71,9 @@ TMenu TfrmMemoriaDatosNueva::Menu() {
   const int ayuda = ContextoAyuda();
   m.Items.push_back({"&Ir a", "miIrA", false, true, ayuda, [this] {
                        if (FVista.FPila)
-                         IrA(Entorno.FInicioPila, Entorno.FFinPila);
+                         IrA(Entorno.FInicioPila, Entorno.FFinPila, 1);
                        else
-                         IrA(Entorno.FInicioDatos, Entorno.FFinDatos);
+                         IrA(Entorno.FInicioDatos, Entorno.FFinDatos, 1);
                      }});
   m.Items.push_back({"Cambiar Formato &Todos", "miFormatoTodos", false, true, ayuda, [this] { CambiaFormato(true); }});
   m.Items.push_back({"Cambiar formato &Elemento", "miFormatoElemento", false, true, ayuda,
@@ -83,6 +83,12 @@ TMenu TfrmMemoriaDatosNueva::Menu() {
     m.Items.push_back({"Activar/Desactivar watch", "miWatch", false, enZona, ayuda, [this] {
                          FVista.ConmutaMarca(FVista.FPila ? TBreakPoint::WatchPila : TBreakPoint::WatchDatos);
                          Refresca();
+                       }});
+    m.Items.push_back({"Editar &watch", "miEditar", false, true, ayuda, [this] {
+                         if (FVista.FPila)
+                           EditaLista(TBreakPoint::WatchPila, Entorno.FInicioPila, Entorno.FFinPila, 0);
+                         else
+                           EditaLista(TBreakPoint::WatchDatos, Entorno.FInicioDatos, Entorno.FFinDatos, 1);
                        }});
   }
   m.Items.push_back({"Imprimir", "miImprimir", false, true, ayuda, [this] { Imprime(FVista.LineasImpresion()); }});

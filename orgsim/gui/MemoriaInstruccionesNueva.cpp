@@ -42,13 +42,16 @@ TMenu TfrmMemoriaInstruccionesNueva::Menu() {
   m.Name = "m_grMemoriaPopUp";
   const int ayuda = ContextoAyuda();
   m.Items.push_back({"Ir a dirección", "miIrA", false, true, ayuda,
-                     [this] { IrA(Entorno.FInicioCodigo, Entorno.FFinCodigo); }});
+                     [this] { IrA(Entorno.FInicioCodigo, Entorno.FFinCodigo, 2); }});
   if (FVista.FLista) {
     // In the logical view the item is left as the physical view set it.
     const bool enZona = FVista.EnZona(FVista.FFilaSel);
     m.Items.push_back({"Activar/Desactivar breakpoint", "miBreakpoint", false, enZona, ayuda, [this] {
                          FVista.ConmutaMarca(TBreakPoint::Instruccion);
                          Refresca();
+                       }});
+    m.Items.push_back({"Editar breakpoints", "miEditar", false, true, ayuda, [this] {
+                         EditaLista(TBreakPoint::Instruccion, Entorno.FInicioCodigo, Entorno.FFinCodigo, 2);
                        }});
   }
   m.Items.push_back({"Imprimir", "miImprimir", false, true, ayuda, [this] { Imprime(FVista.LineasImpresion()); }});

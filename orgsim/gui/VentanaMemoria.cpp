@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "Avisos.h"
+#include "DialogosMemoria.h"
 #include "Entorno.h"
 #include "ImagenesQt.h"
 #include "Selectores.h"
@@ -141,17 +141,18 @@ bool TVentanaMemoria::eventFilter(QObject* o, QEvent* e) {
   return TVentanaHija::eventFilter(o, e);
 }
 
-void TVentanaMemoria::IrA(int32_t inicio, int32_t fin) {
-  bool ok = false;
-  const QString texto = QInputDialog::getText(this, "Ir a Dirección", "Dirección", QLineEdit::Normal, {}, &ok);
-  if (!ok) return;
-  uint32_t direccion = 0;
-  const std::string error = ValidaDireccion(texto.toStdString(), inicio, fin, direccion);
-  if (!error.empty()) {
-    Avisos().Error(error);
-    return;
-  }
-  MuestraDireccion(direccion);
+void TVentanaMemoria::IrA(int32_t inicio, int32_t fin, uint8_t tipoEtiqueta) {
+  TDireccionDlg d(inicio, fin, FVistaBase.FEtiquetas, tipoEtiqueta, this);
+  if (d.exec() == QDialog::Accepted) MuestraDireccion(d.FDireccion);
+}
+
+void TVentanaMemoria::EditaLista(uint8_t tipoNuevos, int32_t inicio, int32_t fin, uint8_t tipoEtiqueta) {
+  if (!FVistaBase.FLista) return;
+  TEditBreakpointsDlg d(*FVistaBase.FLista, tipoNuevos, FVistaBase.FVistaLogica, FVistaBase.FZona, inicio, fin,
+                        FVistaBase.FEtiquetas, tipoEtiqueta, this);
+  if (d.exec() != QDialog::Accepted) return;
+  d.FEdicion.Aplica(*FVistaBase.FLista);
+  Refresca();
 }
 
 void TVentanaMemoria::Imprime(const std::vector<std::string>& lineas) {

@@ -53,7 +53,9 @@ protected:
                    const int* anchos);
   bool eventFilter(QObject* o, QEvent* e) override;
   // "Ir a": the address dialog over [inicio, fin] and the selection of its row.
-  void IrA(int32_t inicio, int32_t fin);
+  void IrA(int32_t inicio, int32_t fin, uint8_t tipoEtiqueta);
+  // The breakpoint editor over the shared list; on OK the list takes its entries.
+  void EditaLista(uint8_t tipoNuevos, int32_t inicio, int32_t fin, uint8_t tipoEtiqueta);
   void Imprime(const std::vector<std::string>& lineas);
 
 private:
