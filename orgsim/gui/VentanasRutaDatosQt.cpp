@@ -8,6 +8,7 @@
 #include "DlgIr.h"
 #include "MemoriaDatosNueva.h"
 #include "MemoriaInstruccionesNueva.h"
+#include "VistaMemoria.h"
 
 TVentanaInspeccion* TVentanasRutaDatosQt::BancoRegistros(TSuperficie*, const TDatosVentanaBR& datos) {
   auto* v = new TfmrBancoRegistrosNuevo(datos);
@@ -31,4 +32,9 @@ void TVentanasRutaDatosQt::DialogoIr(TSuperficie*, const TDatosIrDlg& datos) {
   TDlgIr d(QApplication::activeWindow());
   d.Carga(datos);
   d.exec();
+}
+
+void InstalaVentanasRutaDatosQt(QMdiArea* area, std::function<void()> redibuja) {
+  InstalaVentanasRutaDatos(std::make_unique<TVentanasRutaDatosQt>(area));
+  InstalaRedibujo(std::move(redibuja));
 }

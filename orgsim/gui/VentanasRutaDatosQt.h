@@ -2,6 +2,7 @@
 // The register-bank and memory windows as MDI children of the main window,
 // and the instruction-register dialog.
 #include <QPointer>
+#include <functional>
 
 #include "VentanasRutaDatos.h"
 
@@ -19,3 +20,7 @@ public:
 private:
   QPointer<QMdiArea> FArea;
 };
+
+// Installs the windows of the main window's MDI area (call once it exists);
+// "Activar/Desactivar breakpoint" and watch changes call redibuja.
+void InstalaVentanasRutaDatosQt(QMdiArea* area, std::function<void()> redibuja = nullptr);

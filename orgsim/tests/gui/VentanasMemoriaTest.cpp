@@ -16,6 +16,7 @@
 #include "Memoria.h"
 #include "MemoriaDatosNueva.h"
 #include "MemoriaInstruccionesNueva.h"
+#include "VistaMemoria.h"
 #include "VentanasRutaDatosQt.h"
 
 namespace {
@@ -37,9 +38,12 @@ protected:
     FArea = std::make_unique<QMdiArea>();
     FArea->resize(900, 700);
     FArea->show();
-    InstalaVentanasRutaDatos(std::make_unique<TVentanasRutaDatosQt>(FArea.get()));
+    InstalaVentanasRutaDatosQt(FArea.get(), [this] { ++FRedibujos; });
   }
-  void TearDown() override { ReiniciaEntorno(); }
+  void TearDown() override {
+    InstalaRedibujo(nullptr);
+    ReiniciaEntorno();
+  }
   // The previous service comes back at the end.
   Guion<IVentanasRutaDatos, TVentanasSinPantalla, &InstalaVentanasRutaDatos> FRestaura;
   GuionAvisos FAvisos;
@@ -47,6 +51,7 @@ protected:
   TMemoria FMemoria;
   TListaBreakPoint FLista;
   std::unique_ptr<QMdiArea> FArea;
+  int FRedibujos = 0;
 };
 }  // namespace
 
@@ -87,6 +92,7 @@ TEST_F(VentanasMemoria, InstructionWindowListsTheCodeAndFollowsABreakpoint) {
   TMenu menu = v->Menu();
   menu.Elige("Activar/Desactivar breakpoint");
   EXPECT_EQ(FLista.Count(), 0);
+  EXPECT_EQ(FRedibujos, 1);  // the main window redraws its views
   Entorno.FModuloRecursos = nullptr;
 }
 
