@@ -236,17 +236,23 @@ std::string TImagenMontador::TextoInforme() const {
     bool codigo = b.FTipo == TipoBloque::Codigo;
     int paso = codigo ? 4 : 1;
     int porLinea = codigo ? 7 : 16;
-    t += Formato("%08X:   ", static_cast<uint32_t>(b.FInicio));
+    AnadeHexa(t, static_cast<uint32_t>(b.FInicio), 8);
+    t += ":   ";
+    const TVectorMemoriaEnteros* palabras = codigo ? b.Palabras() : nullptr;
+    const TVectorBytes* bytes = codigo ? nullptr : b.Bytes();
     int enLinea = 0;
     for (int64_t a = b.FInicio; a < b.FFin; a += paso) {
       int32_t dir = static_cast<int32_t>(a);
       if (codigo)
-        t += Formato("%08X ", b.Palabras() ? b.Palabras()->LeePalabra(dir) : 0u);
+        AnadeHexa(t, palabras ? palabras->LeePalabra(dir) : 0u, 8);
       else
-        t += Formato("%02X ", b.Bytes() ? b.Bytes()->LeeByte(dir) : 0u);
+        AnadeHexa(t, bytes ? bytes->LeeByte(dir) : 0u, 2);
+      t += ' ';
       if (++enLinea == porLinea) {
         enLinea = 0;
-        t += Formato("\n%08X:   ", static_cast<uint32_t>(a + paso));
+        t += '\n';
+        AnadeHexa(t, static_cast<uint32_t>(a + paso), 8);
+        t += ":   ";
       }
     }
     t += "\n\n";

@@ -1,22 +1,44 @@
 #include "Mnemonicos.h"
 
+#include <algorithm>
+
+#include <string_view>
+#include <unordered_map>
+
 #include "TablaInstrucciones.h"
 
 namespace {
 
-std::string Minusculas(std::string texto) {
-  for (char& c : texto)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texto;
+// Mnemonic to its first 1-based index in table order.
+struct TIndiceMnemonicos {
+  std::unordered_map<std::string_view, int> FIndices;
+  size_t FMayor = 0;
+  TIndiceMnemonicos() {
+    for (int i = 0; i < NumInstrucciones; ++i) {
+      std::string_view m = TablaInstrucciones[i].Mnemonico;
+      FIndices.emplace(m, i + 1);
+      FMayor = std::max(FMayor, m.size());
+    }
+  }
+};
+
+const TIndiceMnemonicos& Indice() {
+  static const TIndiceMnemonicos indice;
+  return indice;
 }
 
 }  // namespace
 
 int IndiceMnemonico(const std::string& nombre) {
-  std::string buscado = Minusculas(nombre);
-  for (int i = 0; i < NumInstrucciones; ++i)
-    if (buscado == TablaInstrucciones[i].Mnemonico) return i + 1;
-  return -1;
+  const TIndiceMnemonicos& indice = Indice();
+  char buscado[64];
+  if (nombre.size() > indice.FMayor || nombre.size() > sizeof buscado) return -1;
+  for (size_t i = 0; i < nombre.size(); ++i) {
+    char c = nombre[i];
+    buscado[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  auto i = indice.FIndices.find(std::string_view(buscado, nombre.size()));
+  return i == indice.FIndices.end() ? -1 : i->second;
 }
 
 int FormatoMnemonico(int indice) {

@@ -1,6 +1,7 @@
 #include "Parser.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -144,8 +145,18 @@ int TParser::AnalizaFichero(int32_t tamMemoria, const std::string& fichero) {
 
 // ---------------------------------------------------------------- symbols
 
+// As "%s_%3.3d" would print it.
 std::string TParser::NombreLocal(const std::string& nombre) const {
-  return Formato("%s_%3.3d", nombre.c_str(), FIndiceFichero);
+  if (FIndiceFichero < 0) return Formato("%s_%3.3d", nombre.c_str(), FIndiceFichero);
+  char cifras[16];
+  char* fin = std::to_chars(cifras, cifras + sizeof cifras, FIndiceFichero).ptr;
+  size_t n = static_cast<size_t>(fin - cifras);
+  std::string r(nombre, 0, nombre.find('\0'));
+  r.reserve(r.size() + 1 + std::max<size_t>(n, 3));
+  r += '_';
+  if (n < 3) r.append(3 - n, '0');
+  r.append(cifras, n);
+  return r;
 }
 
 TSimbolo* TParser::Busca(const std::string& nombre) const {

@@ -131,6 +131,17 @@ bool Final(int regla, int e) {
   }
 }
 
+// The text upper-cased equals the name (given in upper case).
+bool IgualEnMayusculas(const std::string& texto, const char* nombre) {
+  size_t i = 0;
+  for (; i < texto.size(); ++i) {
+    char c = texto[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (nombre[i] == '\0' || c != nombre[i]) return false;
+  }
+  return nombre[i] == '\0';
+}
+
 struct TDirectiva {
   const char* nombre;
   int token;
@@ -176,18 +187,23 @@ void TParserLexer::CierraFuente() {
   FTexto.clear();
 }
 
-int TParserLexer::LeeCaracter() {
-  if (FPila.empty() && FEntrada) {
-    std::string linea;
-    if (std::getline(*FEntrada, linea)) {
-      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-      ++FLinea;
-      DevuelveCaracter('\n');
-      for (auto i = linea.rbegin(); i != linea.rend(); ++i) DevuelveCaracter(static_cast<unsigned char>(*i));
-    } else if (FEntrada->bad()) {
-      throw EInOutError("Error de lectura en la linea " + std::to_string(FLinea + 1));
-    }
+void TParserLexer::Rellena() {
+  if (!FPila.empty() || !FEntrada) return;
+  if (std::getline(*FEntrada, FLeida)) {
+    if (!FLeida.empty() && FLeida.back() == '\r') FLeida.pop_back();
+    ++FLinea;
+    // The line end first, then the line backwards, as far as the stack holds.
+    FPila.push_back('\n');
+    size_t cabe = std::min(FLeida.size(), MaxPila - 1);
+    FPila.insert(FPila.end(), FLeida.rbegin(), FLeida.rbegin() + static_cast<std::ptrdiff_t>(cabe));
+    if (cabe < FLeida.size()) ErrorFatal("input buffer overflow");
+  } else if (FEntrada->bad()) {
+    throw EInOutError("Error de lectura en la linea " + std::to_string(FLinea + 1));
   }
+}
+
+int TParserLexer::LeeCaracter() {
+  Rellena();
   if (FPila.empty()) return FinFichero;
   int c = static_cast<unsigned char>(FPila.back());
   FPila.pop_back();
@@ -216,39 +232,148 @@ void TParserLexer::AnadeTextoLinea(const std::string& texto) {
 
 int TParserLexer::yylex() {
   for (;;) {
-    FTexto.clear();
-    std::array<int, Reglas + 1> estado{};
-    size_t mejorLargo = 0;
-    int mejorRegla = 0;
-    for (;;) {
-      bool salida = false;
-      for (int r = 1; r <= Reglas; ++r) {
-        if (estado[r] == Muerto) continue;
-        if (!FTexto.empty() && Acepta(r, estado[r]) && FTexto.size() > mejorLargo) {
-          mejorLargo = FTexto.size();
-          mejorRegla = r;
-        }
-        if (!Final(r, estado[r])) salida = true;
-      }
-      if (!salida) break;
-      int c = LeeCaracter();
-      if (c == FinFichero) break;
-      if (FTexto.size() >= MaxTexto) ErrorFatal("yytext overflow");
-      FTexto.push_back(static_cast<char>(c));
-      bool vivo = false;
-      for (int r = 1; r <= Reglas; ++r) {
-        if (estado[r] == Muerto) continue;
-        estado[r] = Paso(r, estado[r], c);
-        if (estado[r] != Muerto) vivo = true;
-      }
-      if (!vivo) break;
-    }
-    for (size_t i = FTexto.size(); i > mejorLargo; --i) DevuelveCaracter(static_cast<unsigned char>(FTexto[i - 1]));
-    FTexto.resize(mejorLargo);
-    if (mejorLargo == 0) return FIN_ENTRADA;
-    int token = Accion(mejorRegla);
+    int regla = FDirecto ? EncajaDirecto() : 0;
+    if (regla == 0) regla = EncajaPorReglas();
+    if (regla == 0) return FIN_ENTRADA;
+    int token = Accion(regla);
     if (token >= 0) return token;
   }
+}
+
+int TParserLexer::EncajaPorReglas() {
+  FTexto.clear();
+  std::array<int, Reglas + 1> estado{};
+  size_t mejorLargo = 0;
+  int mejorRegla = 0;
+  for (;;) {
+    bool salida = false;
+    for (int r = 1; r <= Reglas; ++r) {
+      if (estado[r] == Muerto) continue;
+      if (!FTexto.empty() && Acepta(r, estado[r]) && FTexto.size() > mejorLargo) {
+        mejorLargo = FTexto.size();
+        mejorRegla = r;
+      }
+      if (!Final(r, estado[r])) salida = true;
+    }
+    if (!salida) break;
+    int c = LeeCaracter();
+    if (c == FinFichero) break;
+    if (FTexto.size() >= MaxTexto) ErrorFatal("yytext overflow");
+    FTexto.push_back(static_cast<char>(c));
+    bool vivo = false;
+    for (int r = 1; r <= Reglas; ++r) {
+      if (estado[r] == Muerto) continue;
+      estado[r] = Paso(r, estado[r], c);
+      if (estado[r] != Muerto) vivo = true;
+    }
+    if (!vivo) break;
+  }
+  for (size_t i = FTexto.size(); i > mejorLargo; --i) DevuelveCaracter(static_cast<unsigned char>(FTexto[i - 1]));
+  FTexto.resize(mejorLargo);
+  return mejorLargo == 0 ? 0 : mejorRegla;
+}
+
+// Each case gives the rule that wins, its length and how many characters the
+// rules side by side would have read before all of them stopped.
+int TParserLexer::EncajaDirecto() {
+  FTexto.clear();
+  Rellena();
+  const size_t n = FPila.size();
+  if (n == 0) return 0;
+  const char* cima = FPila.data() + n;  // cima[-1] is the next character
+  const size_t limite = std::min(n, MaxTexto);
+  auto en = [&](size_t i) -> int {
+    return i < limite ? static_cast<unsigned char>(cima[-1 - static_cast<std::ptrdiff_t>(i)]) : -1;
+  };
+  auto corre = [&](size_t i, auto sigue) {
+    while (i < limite && sigue(en(i))) ++i;
+    return i;
+  };
+  auto letraODigito = [](int x) { return EsLetra(x) || EsDigito(x); };
+  const int c = en(0);
+  int regla = 17;
+  size_t largo = 1, leidos = 1;
+  if (c == ';') {
+    largo = corre(1, [](int x) { return x != '\n' && x != 0; });
+    regla = 1;
+    leidos = largo + 1;
+  } else if (c == ' ' || c == '\t') {
+    largo = corre(1, [](int x) { return x == ' ' || x == '\t'; });
+    regla = 2;
+    leidos = largo + 1;
+  } else if (c == '.') {
+    if (EsLetra(en(1))) {
+      largo = corre(2, letraODigito);
+      regla = 3;
+      leidos = largo + 1;
+    } else {
+      regla = 15;
+      leidos = 2;
+    }
+  } else if (EsLetra(c)) {
+    size_t fin = corre(1, letraODigito);
+    if (en(fin) == ':') {
+      regla = 10;
+      largo = leidos = fin + 1;
+    } else {
+      regla = 11;
+      largo = fin;
+      leidos = fin + 1;
+      bool registro = c == 'R' || c == 'r', flotante = c == 'F' || c == 'f';
+      if ((registro || flotante) && fin >= 2 && corre(1, EsDigito) == fin) regla = registro ? 4 : 5;
+    }
+  } else if (EsDigito(c)) {
+    if (c == '0' && (en(1) == 'x' || en(1) == 'X')) {
+      size_t fin = corre(2, EsHexa);
+      regla = fin > 2 ? 6 : 9;
+      largo = fin > 2 ? fin : 1;
+      leidos = fin + 1;
+    } else {
+      size_t fin = corre(1, EsDigito);
+      if (en(fin) == '%') {
+        regla = 8;
+        largo = leidos = fin + 1;
+      } else {
+        regla = c == '0' && fin >= 2 ? 7 : 9;
+        largo = fin;
+        leidos = fin + 1;
+      }
+    }
+  } else if (c == '"') {
+    size_t acepta = 0;
+    for (size_t i = 1, e = 1;; ++i) {
+      int x = en(i);
+      if (x < 0) return 0;
+      if (x == 0) {
+        leidos = i + 1;
+        break;
+      }
+      e = x == '\\' ? 2 : x == '"' ? (e == 2 ? 4 : 3) : 1;
+      if (e == 3 || e == 4) acepta = i + 1;
+      if (e == 3) {
+        leidos = i + 1;
+        break;
+      }
+    }
+    if (acepta > 0) {
+      regla = 12;
+      largo = acepta;
+    }
+  } else if (c == '<' || c == '>') {
+    if (en(1) == c) {
+      regla = c == '<' ? 13 : 14;
+      largo = 2;
+    }
+    leidos = 2;
+  } else if (EsSimbolo(c)) {
+    regla = 15;
+  } else if (c == '\n' || c == '\r') {
+    regla = 16;
+  }
+  if (leidos > limite) return 0;
+  FTexto.assign(FPila.rbegin(), FPila.rbegin() + static_cast<std::ptrdiff_t>(largo));
+  FPila.resize(n - largo);
+  return regla;
 }
 
 // Runs the action of a rule; -1 when it returns no token.
@@ -267,18 +392,18 @@ int TParserLexer::Accion(int regla) {
     case 1:
       return -1;
     case 3: {
-      std::string mayus = MayusculasAscii(t);
       for (const auto& d : Directivas)
-        if (mayus == d.nombre) return d.token;
-      Grave(Formato("Directiva \"%s\" desconocida", mayus.c_str()));
+        if (IgualEnMayusculas(t, d.nombre)) return d.token;
+      Grave(Formato("Directiva \"%s\" desconocida", MayusculasAscii(t).c_str()));
     }
     case 4: {
-      std::string digitos = t.substr(1);
-      size_t i = 0;
-      while (i + 1 < digitos.size() && digitos[i] == '0') ++i;
-      if (digitos.size() - i > 2 || std::stoi(digitos.substr(i)) > 31)
-        Grave(Formato("Registro %s no valido", t.c_str()));
-      FValor.Entero = std::stoi(digitos.substr(i));
+      // Leading zeros do not count; more than two digits left is never a register.
+      size_t i = 1;
+      while (i + 1 < t.size() && t[i] == '0') ++i;
+      int numero = 0;
+      for (size_t k = i; k < t.size() && k < i + 3; ++k) numero = numero * 10 + (t[k] - '0');
+      if (t.size() - i > 2 || numero > 31) Grave(Formato("Registro %s no valido", t.c_str()));
+      FValor.Entero = numero;
       return REGISTRO;
     }
     case 5:
@@ -303,13 +428,17 @@ int TParserLexer::Accion(int regla) {
       FValor.Entero = static_cast<int32_t>(TextoBinarioAEntero(digitos));
       return NUMERO;
     }
-    case 9:
-      if (t.size() > 10 || std::stoll(t) > 2147483647LL) {
+    case 9: {
+      int64_t numero = 0;
+      if (t.size() <= 10)
+        for (char c : t) numero = numero * 10 + (c - '0');
+      if (t.size() > 10 || numero > 2147483647LL) {
         ReportaError(Formato("Numero %s demasiado grande", t.c_str()));
         return -1;
       }
-      FValor.Entero = static_cast<int32_t>(std::stoll(t));
+      FValor.Entero = static_cast<int32_t>(numero);
       return NUMERO;
+    }
     case 10:
       FValor.Cadena = t.substr(0, std::min(t.size() - 1, MaxNombre));
       return ETIQUETA;
@@ -331,7 +460,7 @@ int TParserLexer::Accion(int regla) {
 
 int TParserLexer::Identificador() {
   const std::string& t = FTexto;
-  if (MayusculasAscii(t) == "NOP") return INS_NOP;
+  if (IgualEnMayusculas(t, "NOP")) return INS_NOP;
   int indice = IndiceMnemonico(t);
   if (indice > 0) {
     int token = TokenDeFormato(FormatoMnemonico(indice));

@@ -105,6 +105,10 @@ public:
   TValorToken FValor;  // value of the last token
 
 protected:
+  // Longest match read straight off the pending characters; false makes
+  // every token go through the rules one character at a time.
+  bool FDirecto = true;
+
   // Diagnostics of the rules, given by the semantic layer.
   virtual void ReportaError(const std::string& texto) = 0;
   // Reports an error and raises EParserSyntax.
@@ -112,11 +116,19 @@ protected:
 
 private:
   [[noreturn]] void Grave(const std::string& texto);
+  // The next source line onto the empty pending stack.
+  void Rellena();
+  // Longest match of the pending characters by the rules side by side.
+  int EncajaPorReglas();
+  // The same match from the pending characters as they stand; 0 when it
+  // would need characters beyond them or more than MaxTexto.
+  int EncajaDirecto();
   int Accion(int regla);
   int Identificador();
 
   std::unique_ptr<std::istream> FEntrada;
-  std::vector<char> FPila;
+  std::vector<char> FPila;  // pending characters, the next one last
+  std::string FLeida;       // the line being read
   std::string FTexto;
   std::string FLineaActual;
   bool FLineaTerminada = false;

@@ -1,6 +1,7 @@
 #include "TablaSimbolosMontador.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <memory>
 #include <unordered_set>
@@ -31,23 +32,15 @@ TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, 
 }
 
 TSimbolo* BuscaSimbolo(const TTablaSimbolos& tabla, const std::string& clave) {
-  std::string buscada = ClaveComparable(clave);
-  for (THashElement* e : tabla.FCubetas[tabla.Cubeta(clave)])
-    if (ClaveComparable(e->GetClave()) == buscada) return Simbolo(e);
-  return nullptr;
+  return Simbolo(tabla.Busca(clave));
 }
 
 int BorraSimbolo(TTablaSimbolos& tabla, const std::string& clave) {
-  std::string buscada = ClaveComparable(clave);
-  auto& cubeta = tabla.FCubetas[tabla.Cubeta(clave)];
-  std::unordered_set<const THashElement*> borrados;
-  for (THashElement* e : cubeta)
-    if (ClaveComparable(e->GetClave()) == buscada) borrados.insert(e);
-  if (borrados.empty()) return 0;
-  std::erase_if(cubeta, [&](THashElement* e) { return borrados.count(e) > 0; });
+  std::vector<THashElement*> quitados = tabla.Quita(clave);
+  if (quitados.empty()) return 0;
+  std::unordered_set<const THashElement*> borrados(quitados.begin(), quitados.end());
   std::erase_if(tabla.FSimbolos, [&](const std::unique_ptr<TSimbolo>& s) { return borrados.count(s.get()) > 0; });
-  tabla.FNumElementos -= static_cast<int32_t>(borrados.size());
-  return static_cast<int>(borrados.size());
+  return static_cast<int>(quitados.size());
 }
 
 void ResuelveGlobales(TTablaSimbolos& tabla) {
@@ -101,15 +94,27 @@ std::string TextoInformeSimbolos(const TTablaSimbolos& tabla) {
   t += "      *         Tabla de Símbolos. Compilador DLX-KESU.       *\n";
   t += "      *         ---------------------------------------       *\n";
   t += asteriscos + "\n\n";
+  auto numero = [&t](auto v) {
+    char cifras[24];
+    t.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, v).ptr);
+  };
   for (size_t b = 0; b < tabla.FCubetas.size(); ++b) {
     const auto& cubeta = tabla.FCubetas[b];
     for (size_t i = 0; i < cubeta.size(); ++i) {
       const TSimbolo* s = Simbolo(cubeta[i]);
-      t += Formato("#Elemento %zu:%zu\n", b, i);
-      t += " Nombre    : " + s->FNombre + "\n";
-      t += " OutName   : " + s->FNombreSalida + "\n";
-      t += Formato(" Direccion : 0x%08X   (%d)\n", static_cast<uint32_t>(s->FValor), s->FValor);
-      t += " Flags     :";
+      t += "#Elemento ";
+      numero(b);
+      t += ':';
+      numero(i);
+      t += "\n Nombre    : ";
+      t += s->FNombre;
+      t += "\n OutName   : ";
+      t += s->FNombreSalida;
+      t += "\n Direccion : 0x";
+      AnadeHexa(t, static_cast<uint32_t>(s->FValor), 8);
+      t += "   (";
+      numero(s->FValor);
+      t += ")\n Flags     :";
       for (const auto& f : flags)
         if (s->FFlags & f.bit) t += f.palabra;
       t += "\n\n";
@@ -120,6 +125,17 @@ std::string TextoInformeSimbolos(const TTablaSimbolos& tabla) {
 
 void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero) {
   EscribeInforme(fichero, TextoInformeSimbolos(tabla));
+}
+
+void AnadeHexa(std::string& texto, uint32_t valor, int cifras) {
+  char c[8];
+  int n = 0;
+  do {
+    c[n++] = "0123456789ABCDEF"[valor & 15];
+    valor >>= 4;
+  } while (valor != 0);
+  if (n < cifras) texto.append(static_cast<size_t>(cifras - n), '0');
+  while (n > 0) texto += c[--n];
 }
 
 void EscribeInforme(const std::string& fichero, const std::string& texto) {

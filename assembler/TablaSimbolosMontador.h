@@ -29,5 +29,8 @@ void Reubica(TTablaSimbolos& tabla, uint16_t bitZona, int32_t bloque, int32_t de
 std::string TextoInformeSimbolos(const TTablaSimbolos& tabla);
 void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero);
 
+// Appends the value in upper-case hexadecimal, zero-padded to that many
+// digits, as "%0*X" would (more digits when the value needs them).
+void AnadeHexa(std::string& texto, uint32_t valor, int cifras);
 // Writes a report text, replacing the file; EInOutError when it cannot be written.
 void EscribeInforme(const std::string& fichero, const std::string& texto);

@@ -1,5 +1,6 @@
 #include "TablaSimbolos.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,6 +13,24 @@ void FalloCritico(const std::string& texto, bool termina) {
   Avisos().Mensaje(texto);
   if (termina) std::exit(1);
 }
+
+constexpr size_t kLargoComparado = 100;
+
+// The index key of a key in its bucket: the bucket number, then the first
+// 100 bytes with a-z upper-cased.
+struct TClaveIndice {
+  char FBytes[4 + kLargoComparado];
+  size_t FLargo;
+  TClaveIndice(int32_t cubeta, const std::string& clave) {
+    std::memcpy(FBytes, &cubeta, 4);
+    FLargo = 4 + std::min(clave.size(), kLargoComparado);
+    for (size_t i = 4; i < FLargo; ++i) {
+      char c = clave[i - 4];
+      FBytes[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+  }
+  std::string_view Texto() const { return {FBytes, FLargo}; }
+};
 }  // namespace
 
 THashList::THashList(int32_t tamano) : FTamano(tamano) {
@@ -30,11 +49,18 @@ void THashList::Inicializar() {
   FNumElementos = 0;
 }
 
-void THashList::Limpiar() { FCubetas.clear(); }
+void THashList::Limpiar() {
+  FCubetas.clear();
+  FIndice.clear();
+}
 
 int32_t THashList::Hash(const std::string& clave) const {
-  std::string latin1 = Utf8ALatin1(clave);
-  if (latin1.size() > 100) latin1.resize(100);
+  // An ASCII key is its own Latin-1 text.
+  bool ascii = std::all_of(clave.begin(), clave.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::string convertida;
+  if (!ascii) convertida = Utf8ALatin1(clave);
+  std::string_view latin1 = ascii ? std::string_view(clave) : std::string_view(convertida);
+  if (latin1.size() > 100) latin1 = latin1.substr(0, 100);
   uint32_t h = 0;
   for (unsigned char c : latin1) {
     if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
@@ -50,9 +76,29 @@ void THashList::Inserta(THashElement* elemento) {
   try {
     FCubetas.at(static_cast<size_t>(cubeta)).push_back(elemento);
     ++FNumElementos;
+    FIndice.emplace(TClaveIndice(cubeta, clave).Texto(), elemento);
   } catch (const std::exception&) {
     FalloCritico("Error Critico al insertar simbolo: Clave =" + clave + " pos=" + std::to_string(cubeta), true);
   }
+}
+
+THashElement* THashList::Busca(const std::string& clave) const {
+  auto i = FIndice.find(TClaveIndice(Cubeta(clave), clave).Texto());
+  return i == FIndice.end() ? nullptr : i->second;
+}
+
+std::vector<THashElement*> THashList::Quita(const std::string& clave) {
+  int32_t cubeta = Cubeta(clave);
+  TClaveIndice buscada(cubeta, clave);
+  if (auto i = FIndice.find(buscada.Texto()); i != FIndice.end()) FIndice.erase(i);
+  auto& lista = FCubetas[static_cast<size_t>(cubeta)];
+  std::vector<THashElement*> quitados;
+  for (THashElement* e : lista)
+    if (TClaveIndice(cubeta, e->GetClave()).Texto() == buscada.Texto()) quitados.push_back(e);
+  if (quitados.empty()) return quitados;
+  std::erase_if(lista, [&](THashElement* e) { return std::find(quitados.begin(), quitados.end(), e) != quitados.end(); });
+  FNumElementos -= static_cast<int32_t>(quitados.size());
+  return quitados;
 }
 
 TSimbolo::TSimbolo(const std::string& clave, uint16_t flags, int32_t fichero)

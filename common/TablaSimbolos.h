@@ -3,8 +3,11 @@
 // file carries it. The assembler adds its own operations on the table (search,
 // delete, relocation, globals, report) over the public fields below.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Excepcion.h"
@@ -23,6 +26,8 @@ public:
 };
 
 // Buckets of elements in insertion order; the buckets do not own them.
+// Elements enter through Inserta and leave through Quita, which keep an index
+// for Busca in step with the buckets.
 class THashList {
 public:
   explicit THashList(int32_t tamano);
@@ -39,10 +44,25 @@ public:
   // Appends to bucket Hash(key) mod n; duplicate keys are kept.
   void Inserta(THashElement* elemento);
   int32_t Cubeta(const std::string& clave) const { return Hash(clave) % FTamano; }
+  // First element of the key's bucket whose key is the same one, comparing
+  // the first 100 bytes with a-z upper-cased; null when there is none.
+  THashElement* Busca(const std::string& clave) const;
+  // Takes every element that Busca would find under the key out of its
+  // bucket; returns them in bucket order.
+  std::vector<THashElement*> Quita(const std::string& clave);
 
   int32_t FNumElementos = 0;
   std::vector<std::vector<THashElement*>> FCubetas;
   int32_t FTamano;
+
+private:
+  struct THashTexto {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+  };
+  // Bucket number (4 bytes) and compared key to the first element of the
+  // bucket under that key.
+  std::unordered_map<std::string, THashElement*, THashTexto, std::equal_to<>> FIndice;
 };
 
 // Flag bits of a symbol.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 #include "Avisos.h"
@@ -183,4 +184,77 @@ TEST(Scanner, OctalAndBinaryTexts) {
   EXPECT_EQ(TextoBinarioAEntero("1101"), 13u);
   EXPECT_EQ(TextoBinarioAEntero(std::string(32, '1')), 0xFFFFFFFFu);
   EXPECT_THROW(TextoBinarioAEntero("12"), EConvertError);
+}
+
+namespace {
+
+// Everything a scan leaves behind, token by token: code, text, values, line
+// number and echo, then the errors, the boxes and how it ended.
+std::vector<std::string> Traza(const std::string& texto, bool directo) {
+  struct Escaner : Lexer {
+    Escaner(const std::string& t, bool d) : Lexer(t) { FDirecto = d; }
+  };
+  GuionAvisos avisos;
+  Escaner l(texto, directo);
+  std::vector<std::string> r;
+  try {
+    for (int t; (t = l.yylex()) != FIN_ENTRADA;)
+      r.push_back(std::to_string(t) + "|" + l.yytext() + "|" + std::to_string(l.FValor.Entero) + "|" +
+                  l.FValor.Cadena + "|" + std::to_string(l.FValor.Byte) + "|" + std::to_string(l.NumeroLinea()) +
+                  "|" + l.LineaActual());
+    r.push_back("fin");
+  } catch (const Exception& e) {
+    r.push_back(std::string(e.ClassName()) + ": " + e.what() + " en " + std::to_string(l.NumeroLinea()));
+  }
+  r.insert(r.end(), l.FErrores.begin(), l.FErrores.end());
+  for (const auto& t : avisos->Textos()) r.push_back("caja: " + t);
+  return r;
+}
+
+}  // namespace
+
+// The direct match must read exactly what the rules side by side read.
+TEST(Scanner, DirectMatchAgreesWithTheRules) {
+  const std::string nul(1, '\0');
+  std::vector<std::string> casos = {
+      "r31 R0 r007 r32 r1a r5: f1 F F2x _x9: .word .w0rd . .9 .ascii\n",
+      "0x 0x1g 0X0 0xFFFFFFFFF 00 09 0777 0% 01% 12% 1201% 5.5 0x1F%",
+      "a<<b >>c < > <> >< << >> <\n>",
+      "\"abc\" \"a\\\"b\" \"a\\\\\" \"x\\\"\n\"y\\\" z\" \"sin cierre\n; nota \"\n",
+      "\"dos\nlineas\" \"a" + nul + "b\" \"c\\" + nul + "\"",
+      "; comentario" + nul + " a\n\r\n\t \t\r x $ ! \xe9 \\ ' = ",
+      "\"abc\\\"" + std::string(300, 'q'),
+      "\"abc\\\"" + std::string(200, 'q'),
+      "\"" + std::string(253, 's') + "\"",
+      "\"" + std::string(254, 's') + "\"",
+      "\"" + std::string(100, 's') + "\n" + std::string(200, 't') + "\"",
+      "\"a\\\"" + std::string(60, 'b') + "\n" + std::string(900, 'c') + nul + std::string(100, 'd'),
+      std::string(254, 'a') + " " + std::string(255, 'b') + ":",
+      std::string(255, 'a'),
+      std::string(254, '1') + "%",
+      ";" + std::string(253, 'c') + "\n;" + std::string(254, 'c'),
+      std::string(1023, ','),
+      std::string(1024, ','),
+      std::string(254, ' ') + "x\n" + std::string(255, '\t') + "x",
+      "lw r2, d12\n\tadd r3, r2, r1\n\taddi r5, r4, #(4*3+1)\n\tsw 8(r5), r4\n",
+      "e0:\tj e0\n_main: trap 0\nnop NOP Nop lhi r1, #-1\nx .equ 3\n",
+  };
+  // Random sources from the pieces the rules tell apart.
+  const char* piezas[] = {"r", "R", "f", "F", "0", "x", "X", "1", "9", "7", "%", ".", ";", "\"", "\\", ":",
+                          "<", ">", " ", "\t", "\n", "\r", "a", "_", "#", ",", "(", ")", "$", "\xe9", "word",
+                          ".data", "0x1F", "r31", "add", "ab9", "-", "~", "+", "*", "/", "|", "&", "^"};
+  std::mt19937 azar(11);
+  for (int k = 0; k < 3000; ++k) {
+    std::string t;
+    int n = 1 + static_cast<int>(azar() % 40);
+    for (int i = 0; i < n; ++i) {
+      if (azar() % 50 == 0) t += nul;
+      if (azar() % 100 == 0)
+        t += std::string(200 + azar() % 100, "a1 \"q"[azar() % 5]);
+      else
+        t += piezas[azar() % std::size(piezas)];
+    }
+    casos.push_back(t);
+  }
+  for (const auto& c : casos) ASSERT_EQ(Traza(c, true), Traza(c, false)) << c;
 }
