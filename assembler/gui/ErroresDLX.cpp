@@ -1,12 +1,11 @@
 #include "ErroresDLX.h"
 
 #include <QFontDatabase>
-#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "UtilidadesSistema.h"
+#include "TeclaAyuda.h"
 
 TErroresDLX::TErroresDLX(QWidget* propietario) : QDialog(propietario) {
   setWindowTitle("Errores DLX");
@@ -22,7 +21,7 @@ TErroresDLX::TErroresDLX(QWidget* propietario) : QDialog(propietario) {
   auto* marco = new QVBoxLayout(this);
   marco->setContentsMargins(0, 0, 0, 0);
   marco->addWidget(m_ListaErrores);
-  new QShortcut(QKeySequence::HelpContents, this, [] { AyudaEnLinea(8); });
+  PonContextoAyuda(this, 8);
 }
 
 void TErroresDLX::Llena(const std::vector<TLineaIncidencia>& lineas) {

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabWidget>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "FlujoBinario.h"
 #include "LineaOrdenesMontador.h"
 #include "Selectores.h"
+#include "TeclaAyuda.h"
 #include "Utilidades.h"
 #include "UtilidadesSistema.h"
 
@@ -133,7 +133,7 @@ void TParserFrm::AnadeFichero(QTabWidget* paginas, const std::string& fichero) {
   paleta.setColor(QPalette::Base, Qt::white);
   paleta.setColor(QPalette::Text, paleta.color(QPalette::WindowText));
   memo->setPalette(paleta);
-  new QShortcut(QKeySequence::HelpContents, memo, [] { AyudaEnLinea(28); }, Qt::WidgetShortcut);
+  PonContextoAyuda(memo, 28);
   QString titulo = "vacio";
   if (fichero.empty()) {
     memo->setPlainText("No hay ficheros cargados");

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
 #include "AvisosQt.h"
+#include "Guardia.h"
 #include "LineaOrdenesMontador.h"
 #include "ParserDLX.h"
 #include "ParserFrm.h"
+#include "TeclaAyuda.h"
 #include "Terminacion.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +31,17 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationDisplayName("Montador DLX");
     InstalaPlataformaQt();
+    // A failure in an event handler is shown and the window goes on.
+    Guardia::Instala([](std::exception_ptr e) {
+      try {
+        std::rethrow_exception(e);
+      } catch (const std::exception& x) {
+        Avisos().Error(x.what());
+      } catch (...) {
+        // Nothing that could be shown.
+      }
+    });
+    InstalaTeclaAyuda();
     TParserFrm principal;
     if (lotes) return principal.WMMontajePorLotes(argumentos);
     principal.show();

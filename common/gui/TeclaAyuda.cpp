@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,17 +19,33 @@ protected:
     if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(objeto, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier) return false;
-    QWidget* foco = QApplication::focusWidget();
-    if (!foco) foco = QApplication::activeWindow();
-    if (!foco) foco = qobject_cast<QWidget*>(objeto);
-    const int contexto = ContextoAyudaDe(foco);
+    const int contexto = ContextoDeLaTecla(objeto);
     Guardia::Ejecuta([contexto] { AyudaEnLinea(contexto); });
     return true;
+  }
+
+private:
+  static int ContextoDeLaTecla(QObject* objeto) {
+    // An open menu has the keyboard: its highlighted item, else the menu's owner.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      if (QAction* item = menu->activeAction()) {
+        const QVariant v = item->property(kPropiedadContextoAyuda);
+        if (v.isValid()) return v.toInt();
+      }
+      return ContextoAyudaDe(menu);
+    }
+    // The key reaches the window system's window first, then the focused widget.
+    QWidget* foco = qobject_cast<QWidget*>(objeto);
+    if (!foco) foco = QApplication::focusWidget();
+    if (!foco) foco = QApplication::activeWindow();
+    return ContextoAyudaDe(foco);
   }
 };
 }  // namespace
 
 void PonContextoAyuda(QWidget* ventana, int contexto) { ventana->setProperty(kPropiedadContextoAyuda, contexto); }
+
+void PonContextoAyuda(QAction* item, int contexto) { item->setProperty(kPropiedadContextoAyuda, contexto); }
 
 int ContextoAyudaDe(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {

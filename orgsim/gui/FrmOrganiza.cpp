@@ -1,7 +1,6 @@
 #include "FrmOrganiza.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -21,6 +20,7 @@
 TFrmOrganiza::TFrmOrganiza(QWidget* propietario) : QWidget(propietario) {
   setObjectName("FrmOrganiza");
   setWindowTitle("Organización SUBDLX");
+  AyudaConF1(this, ContextoAyuda);
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
   FDesplazamiento = new QScrollArea(this);
@@ -82,14 +82,6 @@ void TFrmOrganiza::closeEvent(QCloseEvent* evento) {
     marco->showMinimized();
   else
     showMinimized();
-}
-
-void TFrmOrganiza::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_F1) {
-    ProtegeEvento([] { AyudaEnLinea(ContextoAyuda); });
-    return;
-  }
-  QWidget::keyPressEvent(evento);
 }
 
 namespace {

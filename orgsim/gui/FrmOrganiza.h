@@ -29,7 +29,6 @@ public:
 protected:
   // Closing only minimises it: it lives as long as the simulator.
   void closeEvent(QCloseEvent* evento) override;
-  void keyPressEvent(QKeyEvent* evento) override;
 
 private:
   QScrollArea* FDesplazamiento;

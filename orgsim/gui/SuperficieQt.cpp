@@ -1,11 +1,9 @@
 #include "SuperficieQt.h"
 
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QTimer>
 #include <cstdio>
 #include <QToolTip>
@@ -13,6 +11,7 @@
 #include "Avisos.h"
 #include "Entorno.h"
 #include "ImagenesQt.h"
+#include "TeclaAyuda.h"
 #include "UtilidadesSistema.h"
 
 QColor ColorQt(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
@@ -34,29 +33,9 @@ void ProtegeEvento(const std::function<void()>& accion) {
   }
 }
 
-void AyudaConF1(QWidget* ventana, int contexto) {
-  auto* atajo = new QShortcut(QKeySequence(Qt::Key_F1), ventana);
-  QObject::connect(atajo, &QShortcut::activated, ventana,
-                   [contexto] { ProtegeEvento([contexto] { AyudaEnLinea(contexto); }); });
-}
+void AyudaConF1(QWidget* ventana, int contexto) { PonContextoAyuda(ventana, contexto); }
 
 namespace {
-// F1 on a highlighted item opens the item's help context.
-class AyudaDeMenu : public QObject {
-public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-      if (auto* m = qobject_cast<QMenu*>(o); m && m->activeAction()) {
-        const int contexto = m->activeAction()->property("ayuda").toInt();
-        ProtegeEvento([contexto] { AyudaEnLinea(contexto); });
-        return true;
-      }
-    }
-    return false;
-  }
-};
-
 uint32_t Teclas(const QMouseEvent* e) {
   // The key state of the class library: shift 1, alt 2, ctrl 4, left 8, right 16, middle 32, double 64.
   uint32_t k = 0;
@@ -74,7 +53,6 @@ uint32_t Teclas(const QMouseEvent* e) {
 QMenu* ConstruyeMenu(TMenu& menu, QWidget* padre) {
   auto* m = new QMenu(padre);
   m->setObjectName(QString::fromStdString(menu.Name));
-  m->installEventFilter(new AyudaDeMenu(m));
   for (const TItemMenu& i : menu.Items) {
     if (i.Caption == "-") {
       m->addSeparator();
@@ -85,7 +63,7 @@ QMenu* ConstruyeMenu(TMenu& menu, QWidget* padre) {
     a->setCheckable(i.Checked);
     a->setChecked(i.Checked);
     a->setEnabled(i.Enabled);
-    a->setProperty("ayuda", i.HelpContext);
+    PonContextoAyuda(a, i.HelpContext);
     std::function<void()> accion = i.OnClick;
     QObject::connect(a, &QAction::triggered, m, [accion] {
       if (accion) ProtegeEvento(accion);

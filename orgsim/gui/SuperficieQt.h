@@ -21,11 +21,11 @@ QFont FuenteQt(TFuente fuente);
 // the event loop; a failure is shown as a message box.
 void ProtegeEvento(const std::function<void()>& accion);
 
-// F1 in the window opens its help context in the main help file.
+// States the window's help context for the application's help key (TeclaAyuda.h).
 void AyudaConF1(QWidget* ventana, int contexto);
 
 // The context menu of a model menu: captions, checks, enabled states, names
-// and help contexts (F1 on an item opens its context in the main help file).
+// and help contexts (the help key on an item opens its context).
 QMenu* ConstruyeMenu(TMenu& menu, QWidget* padre);
 
 // The canvas of one paint: the model's drawing calls on a QPainter.

@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -16,6 +16,7 @@
 #include "ErroresDLX.h"
 #include "ParserFrm.h"
 #include "Selectores.h"
+#include "TeclaAyuda.h"
 
 namespace {
 
@@ -166,10 +167,11 @@ TEST_F(Ventana, TeclaDeAyuda) {
   ReiniciaEntorno();
   Entorno.FDirAyuda = "/ayuda/";
   GuionAyuda ayuda;
-  // The F1 shortcut of a page, then that of the incidence window.
-  auto pulsaF1 = [](QObject* dueno) {
-    for (QShortcut* s : dueno->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
-      if (s->key() == QKeySequence(QKeySequence::HelpContents)) emit s->activated();
+  InstalaTeclaAyuda();
+  // F1 on a page, then on the incidence window.
+  auto pulsaF1 = [](QWidget* w) {
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &f1);
   };
   pulsaF1(frm.m_pgFicheros->widget(0));
   TErroresDLX ventana(&frm);

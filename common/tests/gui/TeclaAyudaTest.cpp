@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "AplicacionQt.h"
@@ -53,6 +54,32 @@ TEST(TeclaAyuda, F1OpensTheContextOfTheFocusedWindowOrItsNearestParent) {
   Pulsa(interior, Qt::Key_F2);
   using Abiertas = std::vector<std::pair<std::string, int>>;
   EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{"/h/ONLINE.HLP", 23}, {"/h/ONLINE.HLP", 27}}));
+  ReiniciaEntorno();
+}
+
+// An open menu has the keyboard: its highlighted item's context, else the context of the menu's owner.
+TEST(TeclaAyuda, InAnOpenMenuTheHighlightedItemHolds) {
+  Aplicacion();
+  InstalaTeclaAyuda();
+  ReiniciaEntorno();
+  Entorno.FDirAyuda = "/h/";
+  GuionAyuda ayuda;
+  QWidget ventana;
+  PonContextoAyuda(&ventana, 2);
+  QMenu menu(&ventana);
+  QAction* reciente = menu.addAction("a.s");
+  PonContextoAyuda(reciente, 10);
+  QAction* otro = menu.addAction("Salir");
+  ventana.show();
+  menu.popup(QPoint(0, 0));
+  ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+  menu.setActiveAction(reciente);
+  Pulsa(&menu, Qt::Key_F1);
+  menu.setActiveAction(otro);
+  Pulsa(&menu, Qt::Key_F1);
+  menu.close();
+  using Abiertas = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{"/h/ONLINE.HLP", 10}, {"/h/ONLINE.HLP", 2}}));
   ReiniciaEntorno();
 }
 
