@@ -8,9 +8,11 @@
 
 #include "Avisos.h"
 #include "AvisosQt.h"
+#include "BuscaDirDlg.h"
 #include "Guardia.h"
 #include "InicioFrm.h"
 #include "MainWin.h"
+#include "TeclaAyuda.h"
 
 namespace {
 // The last line of defence: an event handler that let an exception through
@@ -41,6 +43,8 @@ void Espera(int ms) {
 int main(int argc, char** argv) {
   TAplicacionKesu aplicacion(argc, argv);
   InstalaPlataformaQt();
+  InstalaBuscaDirDlg();
+  InstalaTeclaAyuda();
   QApplication::setWindowIcon(IconoKesu());
 
   auto inicio = std::make_unique<TInicioFrm>();

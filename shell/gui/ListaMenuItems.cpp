@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "TeclaAyuda.h"
+
 TListaMenuItems::TListaMenuItems(QMenu* padre, int maximo, std::function<void(QAction*)> alPulsar)
     : FPadre(padre), FMaximo(maximo), FAlPulsar(std::move(alPulsar)) {}
 
@@ -32,6 +34,7 @@ void TListaMenuItems::Anade(const std::string& fichero) {
   // A "&" in a path is shown as it is, not as a mnemonic.
   QAction* item = new QAction(QString::fromStdString(fichero).replace("&", "&&"), FPadre);
   item->setObjectName("miNuevoFich");
+  PonContextoAyuda(item, ContextoAyuda);
   item->setData(QString::fromStdString(fichero));
   item->setEnabled(FHabilitado);
   QObject::connect(item, &QAction::triggered, item, [this, item] {

@@ -26,6 +26,7 @@
 #include "RetardoFrm.h"
 #include "Selectores.h"
 #include "SimuSubDLX.h"
+#include "TeclaAyuda.h"
 #include "FrmOrganiza.h"
 #include "SelecProcDlg.h"
 #include "TablaInstrucciones.h"
@@ -60,6 +61,7 @@ TMainWin::TMainWin(std::string carpetaImagenes)
     : FCarpetaImagenes(std::move(carpetaImagenes)), m_mdiArea(new QMdiArea), FPropietario(this, m_mdiArea) {
   setObjectName("MainWin");
   setWindowTitle(kCaption);
+  PonContextoAyuda(this, ContextoAyuda);
   m_mdiArea->setObjectName("m_mdiArea");
   m_mdiArea->setBackground(QColor(0x80, 0x80, 0x80));
   m_mdiArea->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -111,6 +113,7 @@ void TMainWin::CreaMenus() {
   };
   m_miArchivo = menuBar()->addMenu("&Archivo");
   m_miArchivo->setObjectName("m_miArchivo");
+  PonContextoAyuda(m_miArchivo, ContextoAyuda);
   m_miCargaPrograma = item(m_miArchivo, "&Cargar fuente ensamblador", "m_miCargaPrograma");
   m_miCargarKES = item(m_miArchivo, "Cargar programa KESU", "m_miCargarKES");
   m_miArchivo->addSeparator();
@@ -173,6 +176,10 @@ void TMainWin::CreaMenus() {
   Conecta(m_miParada, [this] { FControl.Parada(); });
   Conecta(m_miTerminar, [this] { FControl.Terminar(); });
   Conecta(m_miReEjecucion, [this] { FControl.ReEjecucion(); });
+  // Each help file at its index.
+  for (auto [item, fichero] : {std::pair{m_miAyudaOnLine, "ONLINE.HLP"}, std::pair{m_miAyudaEO, "EO.HLP"},
+                               std::pair{m_miAyudaES, "ES.HLP"}, std::pair{m_miAyudaDLX, "DLX.HLP"}})
+    Conecta(item, [fichero] { AyudaEnFichero(fichero, 0); });
   Conecta(m_miControlRetardo, [this] {
     if (FRetardo) FRetardo->setVisible(!FRetardo->isVisible());
   });
@@ -192,7 +199,7 @@ void TMainWin::CreaMenus() {
   FPendientes = {m_miEstadisticas,    m_miEstadoEjecucion, m_miControl,     m_miMemoriaLogica, m_miMosaico,
                  m_miCascada,         m_miDirectorios,     m_miElementosSistema, m_miColores, m_miImpresora,
                  m_miUCAbierta,       m_miMicroCorto,      m_miMicroLargo,  m_miMontador,      m_miPasrin,
-                 m_miAyudaOnLine,     m_miAyudaEO,         m_miAyudaES,     m_miAyudaDLX,      m_miAcercaDe};
+                 m_miAcercaDe};
   for (QAction* a : FPendientes) a->setEnabled(false);
   m_miControlRetardo->setEnabled(false);
 }
@@ -200,6 +207,7 @@ void TMainWin::CreaMenus() {
 void TMainWin::CreaBarra() {
   m_tbControl = new QToolBar("Control KESU", this);
   m_tbControl->setObjectName("m_tbControl");
+  PonContextoAyuda(m_tbControl, ContextoAyudaBarra);
   m_tbControl->setIconSize(QSize(kesudib::kLadoBoton, kesudib::kLadoBoton));
   m_tbControl->setMovable(true);
   addToolBar(Qt::TopToolBarArea, m_tbControl);

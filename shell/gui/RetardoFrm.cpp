@@ -7,12 +7,14 @@
 #include <QSlider>
 
 #include "Guardia.h"
+#include "TeclaAyuda.h"
 #include "UtilidadesSistema.h"
 
 TRetardoFrm::TRetardoFrm(QWidget* propietario)
     : QWidget(propietario, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName("RetardoFrm");
   setWindowTitle("Control del Retardo");
+  PonContextoAyuda(this, ContextoAyuda);
   m_tbRetardo = new QSlider(Qt::Horizontal, this);
   m_tbRetardo->setObjectName("m_tbRetardo");
   m_tbRetardo->setRange(0, 8);

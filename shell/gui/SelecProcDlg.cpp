@@ -13,11 +13,13 @@
 #include "Avisos.h"
 #include "Guardia.h"
 #include "Selectores.h"
+#include "TeclaAyuda.h"
 #include "UtilidadesSistema.h"
 
 TSelecProcDlg::TSelecProcDlg(QWidget* propietario) : QDialog(propietario) {
   setObjectName("SelecProcDlg");
   setWindowTitle("Seleccion procesador [Repertorio DLXint]");
+  PonContextoAyuda(this, ContextoAyuda);
 
   m_cbDLXint = new QCheckBox("DLXint", this);
   m_cbDLXint->setObjectName("m_cbDLXint");

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <sstream>
 
 #include "Avisos.h"
+#include "Ayuda.h"
 #include "ConstructorKES.h"
 #include "Entorno.h"
 #include "Excepciones.h"
@@ -28,6 +30,7 @@
 #include "RetardoFrm.h"
 #include "SelecProcDlg.h"
 #include "SesionPrueba.h"
+#include "TeclaAyuda.h"
 #include "Selectores.h"
 #include "Terminacion.h"
 
@@ -156,6 +159,36 @@ TEST_F(MainWinTest, ToolButtonsShareTheirMenuItemsAndHaveTheirPictures) {
   // Commands of windows and dialogs still to come are there, and disabled.
   for (QAction* a : {v.m_miEstadisticas, v.m_miDirectorios, v.m_miColores, v.m_miMontador, v.m_miAcercaDe})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+TEST_F(MainWinTest, HelpKeyOpensEachWindowsContextAndTheHelpMenuEachFile) {
+  auto& v = Arranca();
+  InstalaTeclaAyuda();
+  GuionAyuda ayuda;
+  const std::string h = Entorno.FDirAyuda;
+  TRetardoFrm retardo(&v);
+  TSelecProcDlg seleccion(&v);
+  for (QWidget* w : {static_cast<QWidget*>(&v), static_cast<QWidget*>(v.m_tbControl),
+                     static_cast<QWidget*>(&retardo), static_cast<QWidget*>(&seleccion)}) {
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &f1);
+  }
+  v.Recientes().Anade("/a.s");
+  EXPECT_EQ(v.Recientes().Items().back()->property(kPropiedadContextoAyuda).toInt(), 10);
+  EXPECT_EQ(ContextoAyudaDe(v.m_miArchivo), 2);
+  for (QAction* a : {v.m_miAyudaOnLine, v.m_miAyudaEO, v.m_miAyudaES, v.m_miAyudaDLX}) {
+    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    a->trigger();
+  }
+  using Abiertas = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{h + "ONLINE.HLP", 2},
+                                         {h + "ONLINE.HLP", 3},
+                                         {h + "ONLINE.HLP", 23},
+                                         {h + "ONLINE.HLP", 27},
+                                         {h + "ONLINE.HLP", 0},
+                                         {h + "EO.HLP", 0},
+                                         {h + "ES.HLP", 0},
+                                         {h + "DLX.HLP", 0}}));
 }
 
 TEST_F(MainWinTest, AMissingPictureLibraryEndsTheProgram) {
