@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include "Guardia.h"
 #include "UtilidadesSistema.h"
@@ -36,6 +37,9 @@ private:
     }
     // The key reaches the window system's window first, then the focused widget.
     QWidget* foco = qobject_cast<QWidget*>(objeto);
+    if (auto* ventana = qobject_cast<QWindow*>(objeto); !foco && ventana)
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == ventana) foco = w->focusWidget() ? w->focusWidget() : w;
     if (!foco) foco = QApplication::focusWidget();
     if (!foco) foco = QApplication::activeWindow();
     return ContextoAyudaDe(foco);

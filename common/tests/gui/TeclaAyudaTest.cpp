@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "AplicacionQt.h"
 #include "Ayuda.h"
@@ -54,6 +55,32 @@ TEST(TeclaAyuda, F1OpensTheContextOfTheFocusedWindowOrItsNearestParent) {
   Pulsa(interior, Qt::Key_F2);
   using Abiertas = std::vector<std::pair<std::string, int>>;
   EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{"/h/ONLINE.HLP", 23}, {"/h/ONLINE.HLP", 27}}));
+  ReiniciaEntorno();
+}
+
+// The key as the window system hands it over: to the window it was typed in,
+// whichever window Qt takes as active.
+TEST(TeclaAyuda, AKeyTypedInAWindowTakesThatWindowsFocusedWidget) {
+  Aplicacion();
+  InstalaTeclaAyuda();
+  ReiniciaEntorno();
+  Entorno.FDirAyuda = "/h/";
+  GuionAyuda ayuda;
+  QWidget activa, conCampo, sinFoco;
+  PonContextoAyuda(&activa, 5);
+  PonContextoAyuda(&conCampo, 6);
+  PonContextoAyuda(&sinFoco, 8);
+  auto* campo = new QLineEdit(&conCampo);
+  PonContextoAyuda(campo, 7);
+  for (QWidget* w : {&conCampo, &sinFoco, &activa}) w->show();
+  campo->setFocus();
+  QApplication::setActiveWindow(&activa);
+  for (QWidget* w : {&conCampo, &sinFoco}) {
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->windowHandle(), &f1);
+  }
+  using Abiertas = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{"/h/ONLINE.HLP", 7}, {"/h/ONLINE.HLP", 8}}));
   ReiniciaEntorno();
 }
 
