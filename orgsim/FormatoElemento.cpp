@@ -29,3 +29,13 @@ void TFormatoElemento::AnadeFormato(uint32_t clave1, uint32_t clave2, uint8_t bi
                                     TPresentacionDato presentacion) {
   FLista.push_back({clave1, clave2, bits, agrupaBits, presentacion});
 }
+
+void TFormatoElemento::Cambia(bool todos, uint32_t clave, TPresentacionDato presentacion, uint8_t agrupaBits) {
+  if (!todos) {
+    FijaFormato(clave, 0, FBits, agrupaBits, presentacion);
+    return;
+  }
+  FPresentacion = presentacion;
+  FAgrupaBits = agrupaBits;
+  Limpia();
+}

@@ -25,6 +25,9 @@ public:
   void AnadeFormato(uint32_t clave1, uint32_t clave2, uint8_t bits, uint8_t agrupaBits,
                     TPresentacionDato presentacion);
   void Limpia() { FLista.clear(); }
+  // A format chosen for every row (new defaults, the per-row entries dropped)
+  // or for the row of the key.
+  void Cambia(bool todos, uint32_t clave, TPresentacionDato presentacion, uint8_t agrupaBits);
   int Count() const { return static_cast<int>(FLista.size()); }
 
   uint8_t FBits = 32;

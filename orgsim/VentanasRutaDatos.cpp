@@ -64,3 +64,12 @@ TDatosIrDlg DatosIr(uint32_t palabra) {
   d.InmediatoOFuncion = d.ConInmediato ? i.GetInmediato() : i.GetFuncion();
   return d;
 }
+
+std::unique_ptr<IVentanaRegistrosRutaDatos> TVentanasSinPantalla::RegistrosRutaDatos() {
+  return std::make_unique<TRegistrosSinPantalla>();
+}
+
+void TRegistrosSinPantalla::SetElementos(const std::vector<TElemento*>& elementos) {
+  FVista = std::make_unique<TVistaRegistrosRutaDatos>();
+  FVista->SetElementos(elementos);
+}

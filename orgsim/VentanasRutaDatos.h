@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ListaVentanas.h"
 #include "Servicio.h"
+#include "VistaRegistrosRutaDatos.h"
 
 class TElemento;
 class TListaBreakPoint;
@@ -77,6 +79,17 @@ struct TDatosIrDlg {
   std::string Caption = "Detalles del IR (Instruction Register)";
 };
 
+// The datapath-registers window, owned by the simulator that makes it.
+class IVentanaRegistrosRutaDatos {
+public:
+  virtual ~IVentanaRegistrosRutaDatos() = default;
+  // The rows are the register elements of the list (not owned), in list order.
+  virtual void SetElementos(const std::vector<TElemento*>& elementos) = 0;
+  virtual void Refresca() = 0;
+  virtual void Minimiza() = 0;
+  virtual void SetHabilitada(bool habilitada) = 0;
+};
+
 // The dialog's data for an instruction word.
 TDatosIrDlg DatosIr(uint32_t palabra);
 
@@ -90,6 +103,7 @@ public:
   virtual TVentanaInspeccion* MemoriaDatos(const TDatosVentanaMD& datos) = 0;
   // Modal.
   virtual void DialogoIr(TSuperficie* propietario, const TDatosIrDlg& datos) = 0;
+  virtual std::unique_ptr<IVentanaRegistrosRutaDatos> RegistrosRutaDatos() = 0;
 };
 
 IVentanasRutaDatos& VentanasRutaDatos();
@@ -134,8 +148,23 @@ public:
   TVentanaInspeccion* MemoriaInstrucciones(const TDatosVentanaMI& datos) override;
   TVentanaInspeccion* MemoriaDatos(const TDatosVentanaMD& datos) override;
   void DialogoIr(TSuperficie*, const TDatosIrDlg& datos) override { FDialogosIr.push_back(datos); }
+  std::unique_ptr<IVentanaRegistrosRutaDatos> RegistrosRutaDatos() override;
 
   std::vector<TDatosIrDlg> FDialogosIr;
+};
+
+// A datapath-registers window that shows nothing and keeps its rows.
+class TRegistrosSinPantalla : public IVentanaRegistrosRutaDatos {
+public:
+  void SetElementos(const std::vector<TElemento*>& elementos) override;
+  void Refresca() override { ++FRefrescos; }
+  void Minimiza() override { FMinimizada = true; }
+  void SetHabilitada(bool habilitada) override { FHabilitada = habilitada; }
+
+  std::unique_ptr<TVistaRegistrosRutaDatos> FVista;
+  int FRefrescos = 0;
+  bool FMinimizada = false;
+  bool FHabilitada = true;
 };
 
 // Refreshes every open inspection window of the list, in list order.

@@ -56,13 +56,11 @@ bool TVistaBancoRegistros::Escribe(int fila, uint32_t valor) {
 }
 
 void TVistaBancoRegistros::CambiaFormatoTodos(TPresentacionDato presentacion, uint8_t agrupaBits) {
-  FFormato.FPresentacion = presentacion;
-  FFormato.FAgrupaBits = agrupaBits;
-  FFormato.Limpia();
+  FFormato.Cambia(true, 0, presentacion, agrupaBits);
 }
 
 void TVistaBancoRegistros::CambiaFormatoElemento(TPresentacionDato presentacion, uint8_t agrupaBits) {
-  FFormato.FijaFormato(static_cast<uint32_t>(FFilaSel), 0, FFormato.FBits, agrupaBits, presentacion);
+  FFormato.Cambia(false, static_cast<uint32_t>(FFilaSel), presentacion, agrupaBits);
 }
 
 std::vector<std::string> TVistaBancoRegistros::LineasImpresion() const {

@@ -90,18 +90,7 @@ void TfmrBancoRegistrosNuevo::EditaFila() {
 }
 
 void TfmrBancoRegistrosNuevo::CambiaFormato(bool todos) {
-  TCambioFormato c;
-  c.prPresenBinario = false;
-  c.prCaption = todos ? "Cambiar formato" : "Cambio de formato";
-  c.prBits = todos ? 32 : FVista.FFormato.FBits;
-  TPresentacionDato p;
-  uint8_t g;
-  if (!c.Execute(p, g, this)) return;
-  if (todos)
-    FVista.CambiaFormatoTodos(p, g);
-  else
-    FVista.CambiaFormatoElemento(p, g);
-  Refresca();
+  if (EligeFormato(FVista.FFormato, todos, static_cast<uint32_t>(FVista.FFilaSel), this)) Refresca();
 }
 
 TMenu TfmrBancoRegistrosNuevo::Menu() {
@@ -111,12 +100,8 @@ TMenu TfmrBancoRegistrosNuevo::Menu() {
                      [this] { CambiaFormato(true); }});
   m.Items.push_back({"Cambiar Formato &Elemento", "miFormatoElemento", false, true, ContextoAyuda,
                      [this] { CambiaFormato(false); }});
-  m.Items.push_back({"Imprimir", "miImprimir", false, true, ContextoAyuda, [this] {
-                       if (!Selectores().DialogoImprimir()) return;
-                       QApplication::setOverrideCursor(Qt::WaitCursor);
-                       ImprimeConCabecera(FVista.LineasImpresion());
-                       QApplication::restoreOverrideCursor();
-                     }});
+  m.Items.push_back({"Imprimir", "miImprimir", false, true, ContextoAyuda,
+                     [this] { ImprimeListado(FVista.LineasImpresion()); }});
   m.Items.push_back({"¿Qué es esto?", "miAyuda", false, true, ContextoAyuda, [] { AyudaEnLinea(ContextoAyuda); }});
   return m;
 }

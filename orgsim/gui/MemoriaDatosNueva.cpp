@@ -49,20 +49,7 @@ void TfrmMemoriaDatosNueva::Edita() {
 }
 
 void TfrmMemoriaDatosNueva::CambiaFormato(bool todos) {
-  TCambioFormato c;
-  c.prCaption = todos ? "Cambiar formato" : "Cambio de formato";
-  c.prBits = todos ? 32 : FVista.FFormato.FBits;
-  TPresentacionDato p;
-  uint8_t g;
-  if (!c.Execute(p, g, this)) return;
-  if (todos) {
-    FVista.FFormato.FPresentacion = p;
-    FVista.FFormato.FAgrupaBits = g;
-    FVista.FFormato.Limpia();
-  } else {
-    FVista.FFormato.FijaFormato(FVista.Direccion(FVista.FFilaSel), 0, FVista.FFormato.FBits, g, p);
-  }
-  Refresca();
+  if (EligeFormato(FVista.FFormato, todos, FVista.Direccion(FVista.FFilaSel), this)) Refresca();
 }
 
 TMenu TfrmMemoriaDatosNueva::Menu() {

@@ -1,11 +1,16 @@
 #include "VentanaHija.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include "FormatoDlg.h"
+#include "FormatoElemento.h"
+#include "Selectores.h"
 #include "SuperficieQt.h"
+#include "UtilidadesSistema.h"
 
 TVentanaHija::TVentanaHija(std::string tituloCorto, std::string titulo, int contextoAyuda)
     : FTituloCorto(std::move(tituloCorto)), FTitulo(std::move(titulo)), FContextoAyuda(contextoAyuda) {
@@ -86,4 +91,23 @@ void MuestraMenuModelo(TMenu menu, QWidget* padre, QPoint punto) {
   QMenu* m = ConstruyeMenu(menu, padre);
   m->setAttribute(Qt::WA_DeleteOnClose);
   m->popup(punto);
+}
+
+bool EligeFormato(TFormatoElemento& formato, bool todos, uint32_t clave, QWidget* padre) {
+  TCambioFormato c;
+  c.prPresenBinario = false;
+  c.prCaption = todos ? "Cambiar formato" : "Cambio de formato";
+  c.prBits = todos ? 32 : formato.FBits;
+  TPresentacionDato p;
+  uint8_t g;
+  if (!c.Execute(p, g, padre)) return false;
+  formato.Cambia(todos, clave, p, g);
+  return true;
+}
+
+void ImprimeListado(const std::vector<std::string>& lineas) {
+  if (!Selectores().DialogoImprimir()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ImprimeConCabecera(lineas);
+  QApplication::restoreOverrideCursor();
 }

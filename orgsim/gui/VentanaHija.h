@@ -5,6 +5,7 @@
 // closed in its element's list when the user closes it.
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "ControlGrafico.h"
 #include "VentanasRutaDatos.h"
@@ -36,6 +37,14 @@ protected:
 private:
   bool FCerrada = false;
 };
+
+class TFormatoElemento;
+
+// "Cambiar formato ... Todos" (todos) or "... Elemento" (the row of the key):
+// the format dialog, then the choice into the rows' formats; true on OK.
+bool EligeFormato(TFormatoElemento& formato, bool todos, uint32_t clave, QWidget* padre);
+// "Imprimir" of a grid window: the print dialog, then the lines with the banner.
+void ImprimeListado(const std::vector<std::string>& lineas);
 
 // Shows a model menu at a screen point; the menu frees itself when closed.
 void MuestraMenuModelo(TMenu menu, QWidget* padre, QPoint punto);

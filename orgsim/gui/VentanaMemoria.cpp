@@ -155,9 +155,4 @@ void TVentanaMemoria::EditaLista(uint8_t tipoNuevos, int32_t inicio, int32_t fin
   Refresca();
 }
 
-void TVentanaMemoria::Imprime(const std::vector<std::string>& lineas) {
-  if (!Selectores().DialogoImprimir()) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ImprimeConCabecera(lineas);
-  QApplication::restoreOverrideCursor();
-}
+void TVentanaMemoria::Imprime(const std::vector<std::string>& lineas) { ImprimeListado(lineas); }

@@ -8,6 +8,7 @@
 #include "DlgIr.h"
 #include "MemoriaDatosNueva.h"
 #include "MemoriaInstruccionesNueva.h"
+#include "RegRutaDatos.h"
 #include "VistaMemoria.h"
 
 TVentanaInspeccion* TVentanasRutaDatosQt::BancoRegistros(TSuperficie*, const TDatosVentanaBR& datos) {
@@ -32,6 +33,50 @@ void TVentanasRutaDatosQt::DialogoIr(TSuperficie*, const TDatosIrDlg& datos) {
   TDlgIr d(QApplication::activeWindow());
   d.Carga(datos);
   d.exec();
+}
+
+namespace {
+// The simulator owns the window; Qt may free it first with the main window.
+class TRegistrosQt : public IVentanaRegistrosRutaDatos {
+public:
+  TRegistrosQt(TfrmRegRutaDatos* v, QMdiSubWindow* marco) : FVentana(v), FMarco(marco) {}
+  ~TRegistrosQt() override {
+    if (FMarco)
+      delete FMarco.data();
+    else
+      delete FVentana.data();
+  }
+  void SetElementos(const std::vector<TElemento*>& elementos) override {
+    if (FVentana) FVentana->SetElementos(elementos);
+  }
+  void Refresca() override {
+    if (FVentana) FVentana->Refresca();
+  }
+  void Minimiza() override {
+    if (QWidget* w = Ventana()) w->showMinimized();
+  }
+  void SetHabilitada(bool habilitada) override {
+    if (QWidget* w = Ventana()) w->setEnabled(habilitada);
+  }
+
+private:
+  QWidget* Ventana() const { return FMarco ? static_cast<QWidget*>(FMarco.data()) : FVentana.data(); }
+  QPointer<TfrmRegRutaDatos> FVentana;
+  QPointer<QMdiSubWindow> FMarco;
+};
+}  // namespace
+
+std::unique_ptr<IVentanaRegistrosRutaDatos> TVentanasRutaDatosQt::RegistrosRutaDatos() {
+  auto* v = new TfrmRegRutaDatos();
+  QMdiSubWindow* marco = nullptr;
+  if (FArea) {
+    marco = FArea->addSubWindow(v);
+    marco->resize(v->size());
+    marco->show();
+  } else {
+    v->show();
+  }
+  return std::make_unique<TRegistrosQt>(v, marco);
 }
 
 void InstalaVentanasRutaDatosQt(QMdiArea* area, std::function<void()> redibuja) {

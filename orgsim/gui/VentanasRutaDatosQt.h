@@ -16,6 +16,7 @@ public:
   TVentanaInspeccion* MemoriaInstrucciones(const TDatosVentanaMI& datos) override;
   TVentanaInspeccion* MemoriaDatos(const TDatosVentanaMD& datos) override;
   void DialogoIr(TSuperficie* propietario, const TDatosIrDlg& datos) override;
+  std::unique_ptr<IVentanaRegistrosRutaDatos> RegistrosRutaDatos() override;
 
 private:
   QPointer<QMdiArea> FArea;

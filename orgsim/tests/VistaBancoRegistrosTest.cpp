@@ -80,3 +80,34 @@ TEST(VistaBancoRegistros, RowsFormatsEditingAndListing) {
   EXPECT_EQ(l[15], "R09        16909060            ");
   EXPECT_EQ(l.back(), "=====================");
 }
+
+#include "EOReg.h"
+#include "EORegIR.h"
+#include "ElemOrg.h"
+#include "MontajeElemento.h"
+#include "VistaRegistrosRutaDatos.h"
+
+TEST(VistaRegistrosRutaDatos, RowsAreTheRegistersInListOrder) {
+  TSuperficie s;
+  TEOReg a(&s, ConfPrueba(tteRegistro, 1, 1, 1, "A"));
+  TEOSex sex(&s, ConfPrueba(tteMult4, 1, 1, 0, "SEX"));
+  TEORegIR ir(&s, ConfPrueba(tteIR, 1, 7, 1, "IR"));
+  TEOReg pc(&s, ConfPrueba(ttePC, 1, 1, 1, "PC"));
+  TVistaRegistrosRutaDatos v;
+  v.SetElementos({});
+  EXPECT_EQ(v.Filas(), 0);
+  EXPECT_EQ(v.Alto(), 0);
+  v.SetElementos({&a, &sex, &ir, &pc, &a, &pc, &ir, &a});
+  EXPECT_EQ(v.Filas(), 7);
+  EXPECT_EQ(v.Alto(), 169);  // 7 x 24.2, truncated
+  v.SetElementos({&a, &sex, &ir, &pc});
+  ASSERT_EQ(v.Filas(), 3);
+  EXPECT_EQ(v.TextoNombre(1), "   IR");
+  pc.SetValor(0x100);
+  v.FFormato.FPresentacion = tpdEntero;
+  EXPECT_EQ(v.TextoValor(2), "256            ");
+  auto l = v.LineasImpresion();
+  ASSERT_EQ(l.size(), 7u + 3 + 1);
+  EXPECT_EQ(l[1], "    REGSISTROS RUTA");
+  EXPECT_EQ(l[9], "PC          256            ");
+}

@@ -15,8 +15,10 @@
 #include "DlgIr.h"
 #include "DlgModValor.h"
 #include "EOBR.h"
+#include "EOReg.h"
 #include "EORegIR.h"
 #include "FormatEdit.h"
+#include "RegRutaDatos.h"
 #include "VentanasRutaDatosQt.h"
 
 namespace {
@@ -141,5 +143,36 @@ TEST_F(VentanasRegistros, RegisterBankWindowsAreMdiChildrenOfTheBank) {
   QApplication::processEvents();
   EXPECT_EQ(br.Ventanas().Abiertas(), 1);
   br.CierraVentanas();
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(VentanasRegistros, DatapathRegistersWindowListsTheRegisterElements) {
+  QMdiArea area;
+  area.resize(800, 600);
+  area.show();
+  TVentanasRutaDatosQt ventanas(&area);
+  auto registros = ventanas.RegistrosRutaDatos();
+  ASSERT_EQ(area.subWindowList().size(), 1);
+  QMdiSubWindow* marco = area.subWindowList().front();
+  auto* v = qobject_cast<TfrmRegRutaDatos*>(marco->widget());
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->windowTitle(), "R.R.D.");
+
+  TSuperficie s;
+  TEOReg pc(&s, ConfPrueba(ttePC, 1, 1, 1, "PC"));
+  TEORegIR ir(&s, ConfPrueba(tteIR, 1, 7, 1, "IR"));
+  TEOSex sex(&s, ConfPrueba(tteMult4, 1, 1, 0, "SEX"));
+  registros->SetElementos({&pc, &sex, &ir});
+  ASSERT_EQ(v->m_grRegistros->rowCount(), 2);
+  EXPECT_EQ(v->m_grRegistros->item(0, 0)->text(), "   PC");
+  EXPECT_EQ(v->m_grRegistros->item(1, 0)->text(), "   IR");
+  pc.SetValor(0x100);
+  registros->Refresca();
+  EXPECT_EQ(v->m_grRegistros->item(0, 1)->text().toStdString(), v->FVista.TextoValor(0));
+  EXPECT_NE(v->m_grRegistros->item(0, 1)->text(), v->m_grRegistros->item(1, 1)->text());
+
+  EXPECT_FALSE(marco->close());  // closing only minimises
+  EXPECT_TRUE(marco->isMinimized());
+  registros.reset();  // the simulator frees it
   EXPECT_TRUE(area.subWindowList().isEmpty());
 }
