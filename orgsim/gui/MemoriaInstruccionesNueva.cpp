@@ -23,6 +23,7 @@ TfrmMemoriaInstruccionesNueva::TfrmMemoriaInstruccionesNueva(const TDatosVentana
   FVista.SetZona(d.InicioCodigo, Entorno.FFinCodigo);
   CreaRejilla(V::NumColumnas, [this](int f, int c) { return FVista.Celda(f, c); }, {V::ColCache, V::ColPC, V::ColBreak},
               V::Anchos);
+  if (d.VistaLogica) FModelo->FColorRejilla = QColor(0x98, 0xBC, 0xE9);  // 0x00E9BC98
   // Wide enough for a disassembled instruction in this system's fonts.
   resize(std::max(d.Ancho, 500), FVista.Alto());
 }

@@ -88,6 +88,15 @@ TEST_F(VentanasMemoria, InstructionWindowListsTheCodeAndFollowsABreakpoint) {
   EXPECT_EQ(v->FModelo->data(v->FModelo->index(2, 3), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0x00));
   if (const char* ruta = std::getenv("KESU_CAPTURA")) FArea->grab().save(QString(ruta) + "/mi.png");
 
+  // A window of the logical view has its own grid colour and caption.
+  mi.SetVistaLogica();
+  mi.AbreNuevaVentana();
+  auto* logica = qobject_cast<TfrmMemoriaInstruccionesNueva*>(FArea->subWindowList().back()->widget());
+  ASSERT_NE(logica, nullptr);
+  EXPECT_EQ(logica->FModelo->FColorRejilla, QColor(0x98, 0xBC, 0xE9));
+  EXPECT_EQ(logica->FTitulo, "Memoria de Instrucciones #2  - Vista Logica");
+  EXPECT_EQ(logica->ContextoAyuda(), 56);
+
   // The menu toggles the breakpoint of the selected row off.
   TMenu menu = v->Menu();
   menu.Elige("Activar/Desactivar breakpoint");
