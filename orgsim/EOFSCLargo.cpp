@@ -25,7 +25,6 @@ void TEOFSCLargo::EscribeLineas(uint16_t lineas) {
     // Written every cycle: straight to the wire, the port checked for one only.
     TWire* w = FSalidas[k];
     if (!w) WriteOutput(k, 0);  // raises the port error
-    w->Write(k <= NumLineasCLargo ? (lineas >> (k - 1)) & 1u : 0u);
-    w->MarcaValor();
+    w->Escribe(k <= NumLineasCLargo ? (lineas >> (k - 1)) & 1u : 0u);
   }
 }

@@ -111,8 +111,7 @@ void TEOUC::Execute() {
     // Written every cycle: straight to the wire, the port checked for one only.
     TWire* w = FSalidas[j];
     if (!w) WriteOutput(j, 0);  // raises the port error
-    w->Write(FExts[j - 1]->FValor);
-    w->MarcaValor();
+    w->Escribe(FExts[j - 1]->FValor);
   }
 }
 

@@ -42,16 +42,23 @@ void TElemento::Visualiza(bool mostrar) {
 void TElemento::SetNumEntradas(uint8_t n) {
   if (n > MaxPuertos) throw EFalloInterno("Elemento.SetNumEntradas");
   FNumEntradas = n;
+  Desata(FEntradas, n);
 }
 
 void TElemento::SetNumSalidas(uint8_t n) {
   if (n > MaxPuertos) throw EFalloInterno("Elemento.SetNumSalidas");
   FNumSalidas = n;
+  Desata(FSalidas, n);
 }
 
 void TElemento::SetNumControles(uint8_t n) {
   if (n > MaxPuertos) throw EFalloInterno("Elemento.SetNumControles");
   FNumControles = n;
+  Desata(FControles, n);
+}
+
+void TElemento::Desata(TPuertos& p, uint8_t cuenta) {
+  for (size_t i = size_t(cuenta) + 1; i < p.size(); ++i) p[i] = nullptr;
 }
 
 void TElemento::Ata(TPuertos& p, uint8_t cuenta, uint8_t n, TWire* wire, const char* texto) {

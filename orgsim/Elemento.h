@@ -47,29 +47,29 @@ public:
   // Port operations. A port number outside 1..count of its class, or a port
   // without a wire, raises EFalloInterno with the operation's text.
   // Reading through ReadInput/ReadOutput/ReadControl empties the wire.
-  uint32_t ReadInput(uint8_t n) { return Consume(Puerto(FEntradas, FNumEntradas, n, "Elemento.ReadInput")); }
+  uint32_t ReadInput(uint8_t n) { return Consume(Puerto(FEntradas, n, "Elemento.ReadInput")); }
   uint32_t ReadInputTam(uint8_t n) {
     uint32_t v;
-    Puerto(FEntradas, FNumEntradas, n, "Elemento.ReadInput")->ReadTam(v);
+    Puerto(FEntradas, n, "Elemento.ReadInput")->ReadTam(v);
     return v;
   }
-  uint32_t ReadOutput(uint8_t n) { return Consume(Puerto(FSalidas, FNumSalidas, n, "Elemento.ReadOutput")); }
-  uint32_t ReadControl(uint8_t n) { return Consume(Puerto(FControles, FNumControles, n, "Elemento.ReadControl")); }
-  void WriteInput(uint8_t n, uint32_t valor) { Escribe(Puerto(FEntradas, FNumEntradas, n, "Elemento.WriteInput"), valor); }
-  void WriteOutput(uint8_t n, uint32_t valor) { Escribe(Puerto(FSalidas, FNumSalidas, n, "Elemento.WriteOutput"), valor); }
+  uint32_t ReadOutput(uint8_t n) { return Consume(Puerto(FSalidas, n, "Elemento.ReadOutput")); }
+  uint32_t ReadControl(uint8_t n) { return Consume(Puerto(FControles, n, "Elemento.ReadControl")); }
+  void WriteInput(uint8_t n, uint32_t valor) { Escribe(Puerto(FEntradas, n, "Elemento.WriteInput"), valor); }
+  void WriteOutput(uint8_t n, uint32_t valor) { Escribe(Puerto(FSalidas, n, "Elemento.WriteOutput"), valor); }
   // Writes value and valid bits without marking the wire as holding a value.
   void WriteOutputTam(uint8_t n, uint32_t valor, uint8_t bits) {
-    Puerto(FSalidas, FNumSalidas, n, "Elemento.WriteOutputTam")->WriteTam(valor, bits);
+    Puerto(FSalidas, n, "Elemento.WriteOutputTam")->WriteTam(valor, bits);
   }
-  TWire* GetInputWire(uint8_t n) const { return Puerto(FEntradas, FNumEntradas, n, "Elemento.GetInputWire"); }
-  TWire* GetOutputWire(uint8_t n) const { return Puerto(FSalidas, FNumSalidas, n, "Elemento.GetOutputWire"); }
-  TWire* GetControlWire(uint8_t n) const { return Puerto(FControles, FNumControles, n, "Elemento.GetControlWire"); }
+  TWire* GetInputWire(uint8_t n) const { return Puerto(FEntradas, n, "Elemento.GetInputWire"); }
+  TWire* GetOutputWire(uint8_t n) const { return Puerto(FSalidas, n, "Elemento.GetOutputWire"); }
+  TWire* GetControlWire(uint8_t n) const { return Puerto(FControles, n, "Elemento.GetControlWire"); }
   // True when control wire n holds a value other than 0; consumes nothing.
   bool ControlSignal(uint8_t n) const {
-    const TWire* w = Puerto(FControles, FNumControles, n, "Elemento.ControlSignal");
+    const TWire* w = Puerto(FControles, n, "Elemento.ControlSignal");
     return w->TieneValor() && w->Activa();
   }
-  void UnSetControlSignal(uint8_t n) { Puerto(FControles, FNumControles, n, "Elemento.UnSetControlSignal")->Vacia(); }
+  void UnSetControlSignal(uint8_t n) { Puerto(FControles, n, "Elemento.UnSetControlSignal")->Vacia(); }
 
   // Frees the cached picture so that the next paint loads it again.
   virtual void ClearBitmap();
@@ -107,22 +107,17 @@ protected:
   void MuestraPopup(std::unique_ptr<TMenu> menu, int32_t x, int32_t y);
 
 private:
-  static TWire* Puerto(const TPuertos& p, uint8_t cuenta, uint8_t n, const char* texto) {
-    if (n == 0 || n > cuenta || !p[n]) ErrorPuerto(texto);
+  // Port 0 and the ports beyond the count are never bound (SetNum* unbinds
+  // them), so an empty slot stands for every refused port number.
+  static TWire* Puerto(const TPuertos& p, uint8_t n, const char* texto) {
+    if (n > MaxPuertos || !p[n]) ErrorPuerto(texto);
     return p[n];
   }
-  static uint32_t Consume(TWire* w) {
-    uint32_t v;
-    w->Read(v);
-    w->Vacia();
-    return v;
-  }
-  static void Escribe(TWire* w, uint32_t valor) {
-    w->Write(valor);
-    w->MarcaValor();
-  }
+  static uint32_t Consume(TWire* w) { return w->Consume(); }
+  static void Escribe(TWire* w, uint32_t valor) { w->Escribe(valor); }
   [[noreturn]] static void ErrorPuerto(const char* texto);
   void Ata(TPuertos& p, uint8_t cuenta, uint8_t n, TWire* wire, const char* texto);
+  static void Desata(TPuertos& p, uint8_t cuenta);
   void CargaDibujo();
 
   std::string FBitmap;  // the loaded picture's name

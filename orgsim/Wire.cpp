@@ -154,7 +154,8 @@ void TEtiWire::Paint(ILienzo& lienzo) {
 // ---- TWireGraph
 
 TWireGraph::TWireGraph(TSuperficie* propietario, bool visible, const TConfWire& conf)
-    : FPropietario(propietario),
+    : FTipo(conf.Tipo),
+      FPropietario(propietario),
       FClase(conf.ClaseSenal),
       FTam(conf.Bits),
       FNombre(PrimerosCaracteres(conf.Nombre, 30)),
@@ -162,7 +163,6 @@ TWireGraph::TWireGraph(TSuperficie* propietario, bool visible, const TConfWire& 
       FPresentacion(TPresentacionDato(conf.Presentacion)),
       FEtiX(conf.EtiX),
       FEtiY(conf.EtiY),
-      FTipo(conf.Tipo),
       FVisible(visible),
       FEtiOrientacion(conf.EtiOrientacion),
       FGrupo(conf.Grupo),
@@ -330,6 +330,19 @@ TWire::TWire(TSuperficie* propietario, bool visible, const TConfWire& conf)
       FDestinoElem(conf.DestinoElem), FDestinoPuerto(conf.DestinoPuerto),
       FDestinoClase(conf.DestinoClase) {
   if (FTipo == 0) SetValor(FInicial);
+  FDirecto = FTipo == 1;
+}
+
+void TWire::EscribeLento(uint32_t valor) {
+  Write(valor);
+  MarcaValor();
+}
+
+uint32_t TWire::ConsumeLento() {
+  uint32_t v;
+  Read(v);
+  Vacia();
+  return v;
 }
 
 bool TWire::WriteTam(uint32_t valor, uint8_t bits) {

@@ -148,17 +148,25 @@ public:
   void ConmutaMonitor();
   void EligePresentacionEtiqueta(uint8_t marca);
 
+  // What every port operation touches, together at the front.
+  uint32_t FValor = 0;
+  uint8_t FTipo;
+  bool FVacio = false;  // the value protocol's mark (TWire)
+  bool FDirecto = false;  // driven and on no bus line (TWire)
+protected:
+  bool FHintValor = false;
+public:
+  TBus* FBus = nullptr;
+
   std::unique_ptr<TMenu> FPopup;
   TSuperficie* FPropietario;
   uint8_t FClase;
-  uint32_t FValor = 0;
   uint8_t FTam;
   std::string FNombre;
   std::string FDescripcion;
   TPresentacionDato FPresentacion;
   int32_t FEtiX, FEtiY;
   TColor FColor = 0;
-  uint8_t FTipo;
   bool FVisible;
   bool FConEtiqueta = false;
   uint8_t FEtiOrientacion;
@@ -169,13 +177,11 @@ public:
   bool FMonitor = false;
   std::array<bool, 5> FMarcas{};
   uint8_t FGrupo;
-  TBus* FBus = nullptr;
   int32_t FLinea = 0;
   uint8_t FBitsDatos;
   uint8_t FNumero;
 
 private:
-  bool FHintValor = false;
   std::vector<std::unique_ptr<TEtiquetaTexto>> FEtiquetasConstante;
 };
 
@@ -210,17 +216,29 @@ public:
   void Vacia() {
     if (FTipo == 1) FVacio = true;
   }
+  // A port write: Write, then MarcaValor.
+  void Escribe(uint32_t valor) {
+    if (!FDirecto) return EscribeLento(valor);
+    SetValor(valor);
+    FVacio = false;
+  }
+  // A port read: Read, then Vacia.
+  uint32_t Consume() {
+    if (!FDirecto) return ConsumeLento();
+    FVacio = true;
+    return FValor;
+  }
   void Reset();
   bool Activa() const { return FValor != 0; }
   bool TieneValor() const { return !FVacio; }
   void AsignaBus(TBus* bus, int32_t linea) {
     FBus = bus;
     FLinea = linea;
+    FDirecto = FTipo == 1 && !FBus;
   }
   TExtremoWire Origen() const { return {FOrigenElem, FOrigenPuerto, FOrigenClase}; }
   TExtremoWire Destino() const { return {FDestinoElem, FDestinoPuerto, FDestinoClase}; }
 
-  bool FVacio = false;
   uint32_t FInicial;
   uint8_t FOrigenElem, FOrigenPuerto, FOrigenClase;
   uint8_t FDestinoElem, FDestinoPuerto, FDestinoClase;
@@ -229,5 +247,7 @@ private:
   bool LeeBus(uint32_t& valor);
   bool LeeBusTam(uint32_t& valor);
   bool EscribeBus(uint32_t valor);
+  void EscribeLento(uint32_t valor);
+  uint32_t ConsumeLento();
   [[noreturn]] static void ErrorEscritura(const char* texto);
 };
