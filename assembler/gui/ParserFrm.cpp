@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -19,6 +17,7 @@
 #include "FichIni.h"
 #include "FlujoBinario.h"
 #include "LineaOrdenesMontador.h"
+#include "MemoTexto.h"
 #include "Selectores.h"
 #include "TeclaAyuda.h"
 #include "Utilidades.h"
@@ -120,19 +119,7 @@ int TParserFrm::WMMontajePorLotes(const std::vector<std::string>& argumentos) {
 }
 
 void TParserFrm::AnadeFichero(QTabWidget* paginas, const std::string& fichero) {
-  auto* memo = new QPlainTextEdit(paginas);
-  memo->setReadOnly(true);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont letra = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  letra.setPixelSize(11);
-  memo->setFont(letra);
-  memo->setTabStopDistance(8 * QFontMetricsF(letra).horizontalAdvance(' '));
-  QPalette paleta = memo->palette();
-  paleta.setColor(QPalette::Base, Qt::white);
-  paleta.setColor(QPalette::Text, paleta.color(QPalette::WindowText));
-  memo->setPalette(paleta);
+  QPlainTextEdit* memo = CreaMemoTexto(paginas, 11, Qt::white);
   PonContextoAyuda(memo, 28);
   QString titulo = "vacio";
   if (fichero.empty()) {

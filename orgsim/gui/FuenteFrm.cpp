@@ -1,12 +1,12 @@
 #include "FuenteFrm.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "MemoTexto.h"
 #include "PaginaFuente.h"
 
 TFuenteFrm::TFuenteFrm(QWidget* propietario) : QWidget(propietario) {
@@ -22,19 +22,7 @@ TFuenteFrm::TFuenteFrm(QWidget* propietario) : QWidget(propietario) {
 
 void TFuenteFrm::AnadeFuente(const std::string& fichero) {
   TPaginaFuente pagina = LeePaginaFuente(fichero);
-  auto* memo = new QPlainTextEdit(m_PgFuentes);
-  memo->setReadOnly(true);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont letra = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  letra.setPixelSize(13);
-  memo->setFont(letra);
-  memo->setTabStopDistance(8 * QFontMetricsF(letra).horizontalAdvance(' '));
-  QPalette paleta = memo->palette();
-  paleta.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-  paleta.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-  memo->setPalette(paleta);
+  QPlainTextEdit* memo = CreaMemoTexto(m_PgFuentes, 13, QColor(0xC0, 0xC0, 0xC0));
   QStringList lineas;
   for (const auto& l : pagina.Lineas) lineas << QString::fromStdString(l);
   memo->setPlainText(lineas.join('\n'));
