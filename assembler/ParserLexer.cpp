@@ -176,43 +176,49 @@ int TokenDeFormato(int formato) {
 
 void TParserLexer::IniciaFuente(std::unique_ptr<std::istream> entrada) {
   FEntrada = std::move(entrada);
-  FPila.clear();
+  FPendientes.clear();
+  FSiguiente = 0;
   FTexto.clear();
   FLinea = 0;
 }
 
 void TParserLexer::CierraFuente() {
   FEntrada.reset();
-  FPila.clear();
+  FPendientes.clear();
+  FSiguiente = 0;
   FTexto.clear();
 }
 
 void TParserLexer::Rellena() {
-  if (!FPila.empty() || !FEntrada) return;
-  if (std::getline(*FEntrada, FLeida)) {
-    if (!FLeida.empty() && FLeida.back() == '\r') FLeida.pop_back();
+  if (Pendientes() > 0 || !FEntrada) return;
+  FSiguiente = 0;
+  if (std::getline(*FEntrada, FPendientes)) {
+    if (!FPendientes.empty() && FPendientes.back() == '\r') FPendientes.pop_back();
     ++FLinea;
-    // The line end first, then the line backwards, as far as the stack holds.
-    FPila.push_back('\n');
-    size_t cabe = std::min(FLeida.size(), MaxPila - 1);
-    FPila.insert(FPila.end(), FLeida.rbegin(), FLeida.rbegin() + static_cast<std::ptrdiff_t>(cabe));
-    if (cabe < FLeida.size()) ErrorFatal("input buffer overflow");
-  } else if (FEntrada->bad()) {
-    throw EInOutError("Error de lectura en la linea " + std::to_string(FLinea + 1));
+    FPendientes.push_back('\n');
+    // Pushed one by one from its end, only the line's last characters fit.
+    if (FPendientes.size() > MaxPila) {
+      FSiguiente = FPendientes.size() - MaxPila;
+      ErrorFatal("input buffer overflow");
+    }
+  } else {
+    FPendientes.clear();
+    if (FEntrada->bad()) throw EInOutError("Error de lectura en la linea " + std::to_string(FLinea + 1));
   }
 }
 
 int TParserLexer::LeeCaracter() {
   Rellena();
-  if (FPila.empty()) return FinFichero;
-  int c = static_cast<unsigned char>(FPila.back());
-  FPila.pop_back();
-  return c;
+  if (Pendientes() == 0) return FinFichero;
+  return static_cast<unsigned char>(FPendientes[FSiguiente++]);
 }
 
 void TParserLexer::DevuelveCaracter(int c) {
-  if (FPila.size() >= MaxPila) ErrorFatal("input buffer overflow");
-  FPila.push_back(static_cast<char>(c));
+  if (Pendientes() >= MaxPila) ErrorFatal("input buffer overflow");
+  if (FSiguiente == 0)
+    FPendientes.insert(FPendientes.begin(), static_cast<char>(c));
+  else
+    FPendientes[--FSiguiente] = static_cast<char>(c);
 }
 
 void TParserLexer::ErrorFatal(const std::string& texto) {
@@ -278,13 +284,11 @@ int TParserLexer::EncajaPorReglas() {
 int TParserLexer::EncajaDirecto() {
   FTexto.clear();
   Rellena();
-  const size_t n = FPila.size();
+  const size_t n = Pendientes();
   if (n == 0) return 0;
-  const char* cima = FPila.data() + n;  // cima[-1] is the next character
+  const char* p = FPendientes.data() + FSiguiente;
   const size_t limite = std::min(n, MaxTexto);
-  auto en = [&](size_t i) -> int {
-    return i < limite ? static_cast<unsigned char>(cima[-1 - static_cast<std::ptrdiff_t>(i)]) : -1;
-  };
+  auto en = [&](size_t i) -> int { return i < limite ? static_cast<unsigned char>(p[i]) : -1; };
   auto corre = [&](size_t i, auto sigue) {
     while (i < limite && sigue(en(i))) ++i;
     return i;
@@ -371,8 +375,8 @@ int TParserLexer::EncajaDirecto() {
     regla = 16;
   }
   if (leidos > limite) return 0;
-  FTexto.assign(FPila.rbegin(), FPila.rbegin() + static_cast<std::ptrdiff_t>(largo));
-  FPila.resize(n - largo);
+  FTexto.assign(p, largo);
+  FSiguiente += largo;
   return regla;
 }
 

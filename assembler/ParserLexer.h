@@ -127,8 +127,12 @@ private:
   int Identificador();
 
   std::unique_ptr<std::istream> FEntrada;
-  std::vector<char> FPila;  // pending characters, the next one last
-  std::string FLeida;       // the line being read
+  size_t Pendientes() const { return FPendientes.size() - FSiguiente; }
+
+  // Pending characters FPendientes[FSiguiente..]: the rest of the last line
+  // read and what was given back, in reading order.
+  std::string FPendientes;
+  size_t FSiguiente = 0;
   std::string FTexto;
   std::string FLineaActual;
   bool FLineaTerminada = false;
