@@ -2,24 +2,44 @@
 
 #include <algorithm>
 
+#include <array>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 
 #include "TablaInstrucciones.h"
 
 namespace {
 
-// Mnemonic to its first 1-based index in table order.
-struct TIndiceMnemonicos {
-  std::unordered_map<std::string_view, int> FIndices;
-  size_t FMayor = 0;
+// Mnemonic to its first 1-based index in table order: open addressing over
+// a table four times the mnemonics' number.
+class TIndiceMnemonicos {
+public:
   TIndiceMnemonicos() {
     for (int i = 0; i < NumInstrucciones; ++i) {
       std::string_view m = TablaInstrucciones[i].Mnemonico;
-      FIndices.emplace(m, i + 1);
       FMayor = std::max(FMayor, m.size());
+      size_t k = Hash(m);
+      while (FHuecos[k] != 0 && Nombre(FHuecos[k]) != m) k = (k + 1) % kHuecos;
+      if (FHuecos[k] == 0) FHuecos[k] = i + 1;
     }
   }
+  int Busca(std::string_view nombre) const {
+    for (size_t k = Hash(nombre); FHuecos[k] != 0; k = (k + 1) % kHuecos)
+      if (Nombre(FHuecos[k]) == nombre) return FHuecos[k];
+    return -1;
+  }
+  size_t FMayor = 0;
+
+private:
+  static constexpr size_t kHuecos = 1024;
+  static_assert(kHuecos >= 4 * NumInstrucciones);
+  static size_t Hash(std::string_view t) {
+    uint32_t h = 2166136261u;
+    for (char c : t) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h % kHuecos;
+  }
+  static std::string_view Nombre(int indice) { return TablaInstrucciones[indice - 1].Mnemonico; }
+  std::array<int, kHuecos> FHuecos{};
 };
 
 const TIndiceMnemonicos& Indice() {
@@ -37,8 +57,7 @@ int IndiceMnemonico(const std::string& nombre) {
     char c = nombre[i];
     buscado[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  auto i = indice.FIndices.find(std::string_view(buscado, nombre.size()));
-  return i == indice.FIndices.end() ? -1 : i->second;
+  return indice.Busca(std::string_view(buscado, nombre.size()));
 }
 
 int FormatoMnemonico(int indice) {

@@ -231,11 +231,6 @@ void TParserLexer::Grave(const std::string& texto) {
   throw EParserSyntax(texto);
 }
 
-void TParserLexer::AnadeTextoLinea(const std::string& texto) {
-  if (FLineaTerminada) NuevaLinea();
-  FLineaActual += texto;
-}
-
 int TParserLexer::yylex() {
   for (;;) {
     int regla = FDirecto ? EncajaDirecto() : 0;
@@ -283,7 +278,7 @@ int TParserLexer::EncajaPorReglas() {
 // rules side by side would have read before all of them stopped.
 int TParserLexer::EncajaDirecto() {
   FTexto.clear();
-  Rellena();
+  if (Pendientes() == 0) Rellena();
   const size_t n = Pendientes();
   if (n == 0) return 0;
   const char* p = FPendientes.data() + FSiguiente;
@@ -383,7 +378,8 @@ int TParserLexer::EncajaDirecto() {
 // Runs the action of a rule; -1 when it returns no token.
 int TParserLexer::Accion(int regla) {
   if (regla == 2) {
-    AnadeTextoLinea(" ");
+    if (FLineaTerminada) NuevaLinea();
+    FLineaActual += ' ';
     return -1;
   }
   if (regla == 16) {
@@ -444,12 +440,12 @@ int TParserLexer::Accion(int regla) {
       return NUMERO;
     }
     case 10:
-      FValor.Cadena = t.substr(0, std::min(t.size() - 1, MaxNombre));
+      FValor.Cadena.assign(t, 0, std::min(t.size() - 1, MaxNombre));
       return ETIQUETA;
     case 11:
       return Identificador();
     case 12:
-      FValor.Cadena = t.substr(1, t.size() - 2);
+      FValor.Cadena.assign(t, 1, t.size() - 2);
       return CADENA;
     case 13:
       return DESP_IZQ;
@@ -474,6 +470,6 @@ int TParserLexer::Identificador() {
     }
   }
   if (t.size() > MaxNombre) ReportaError("Identificativo demasiado grande (maximo 50)");
-  FValor.Cadena = t.substr(0, MaxNombre);
+  FValor.Cadena.assign(t, 0, MaxNombre);
   return IDENTIFICADOR;
 }

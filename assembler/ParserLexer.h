@@ -60,6 +60,19 @@ struct TValorToken {
   int32_t Entero2 = 0;
   uint8_t Byte = 0;
   std::string Cadena;
+
+  TValorToken() = default;
+  TValorToken(const TValorToken&) = default;
+  TValorToken(TValorToken&&) noexcept = default;
+  TValorToken& operator=(TValorToken&&) noexcept = default;
+  // The parser copies a value at every step, and most carry no text.
+  TValorToken& operator=(const TValorToken& otro) {
+    Entero = otro.Entero;
+    Entero2 = otro.Entero2;
+    Byte = otro.Byte;
+    if (!Cadena.empty() || !otro.Cadena.empty()) Cadena = otro.Cadena;
+    return *this;
+  }
 };
 
 // Octal and binary digit texts to a 32-bit pattern; EConvertError on a bad
@@ -92,7 +105,10 @@ public:
   [[noreturn]] void ErrorFatal(const std::string& texto);
 
   // Current-line echo: appending after a line end starts a new line.
-  void AnadeTextoLinea(const std::string& texto);
+  void AnadeTextoLinea(const std::string& texto) {
+    if (FLineaTerminada) NuevaLinea();
+    FLineaActual += texto;
+  }
   void NuevaLinea() {
     FLineaActual.clear();
     FLineaTerminada = false;
