@@ -7,6 +7,8 @@ function(kesu_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  # The test helpers every folder shares.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/platform/tests)
   target_compile_definitions(${name} PRIVATE KESU_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
                                              KESU_HOME_DIR="${KESU_HOME}")
   add_test(NAME ${name} COMMAND ${name})

@@ -7,38 +7,21 @@
 #include <sstream>
 
 #include "Avisos.h"
+#include "CarpetaPrueba.h"
 #include "FichIni.h"
 #include "Terminacion.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string LeeFichero(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void EscribeFichero(const std::string& ruta, const std::string& texto) {
-  std::ofstream(ruta, std::ios::binary) << texto;
-}
-
 // A settings directory of its own for every test.
 class FichIniTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char plantilla[] = "/tmp/kesu_ini_XXXXXX";
-    FDir = mkdtemp(plantilla);
-    FDir += "/";
-    setenv("KESU_CONFIG_DIR", FDir.c_str(), 1);
-    FRuta = FDir + "KESU.ini";
-  }
-  void TearDown() override {
-    unsetenv("KESU_CONFIG_DIR");
-    fs::remove_all(FDir);
-  }
-  std::string FDir, FRuta;
+  void SetUp() override { setenv("KESU_CONFIG_DIR", FDir.c_str(), 1); }
+  void TearDown() override { unsetenv("KESU_CONFIG_DIR"); }
+  CarpetaPrueba FCarpeta{"kesu_ini"};
+  const std::string FDir = FCarpeta.Dir();
+  const std::string FRuta = FDir + "KESU.ini";
 };
 
 const char* const kPreguntaGuardar = "La configuración actual ha cambiado. ¿Desea guardar los cambios en ";

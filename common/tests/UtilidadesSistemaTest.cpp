@@ -5,6 +5,7 @@
 
 #include "Avisos.h"
 #include "Ayuda.h"
+#include "CarpetaPrueba.h"
 #include "Entorno.h"
 #include "Impresora.h"
 #include "Selectores.h"
@@ -15,13 +16,8 @@ namespace fs = std::filesystem;
 
 class CompruebaDirectorioTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char plantilla[] = "/tmp/kesu_dir_XXXXXX";
-    FBase = mkdtemp(plantilla);
-    FBase += "/";
-  }
-  void TearDown() override { fs::remove_all(FBase); }
-  std::string FBase;
+  CarpetaPrueba FCarpeta{"kesu_dir"};
+  const std::string FBase = FCarpeta.Dir();
   GuionAvisos FAvisos;
   GuionSelectores FSelectores;
   GuionTerminacion FFin;

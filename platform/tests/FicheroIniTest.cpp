@@ -7,31 +7,17 @@
 #include <optional>
 #include <sstream>
 
+#include "CarpetaPrueba.h"
 #include "FicheroIni.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string LeeFichero(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 class FicheroIniTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char plantilla[] = "/tmp/kesu_ini_XXXXXX";
-    FDir = mkdtemp(plantilla);
-    FDir += "/";
-    FRuta = FDir + "KESU.ini";
-  }
-  void TearDown() override { fs::remove_all(FDir); }
-  void EscribeFichero(const std::string& ruta, const std::string& texto) {
-    std::ofstream(ruta, std::ios::binary) << texto;
-  }
-  std::string FDir, FRuta;
+  CarpetaPrueba FCarpeta{"kesu_ini"};
+  const std::string FDir = FCarpeta.Dir();
+  const std::string FRuta = FDir + "KESU.ini";
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CarpetaPrueba.h"
 #include "Procesos.h"
 
 namespace {
@@ -35,14 +36,9 @@ TEST(Procesos, ProgramsThatCannotStartGiveMinusOne) {
 }
 
 TEST(Procesos, ArgumentsReachTheChildUntouched) {
-  char plantilla[] = "/tmp/kesu_hijo_XXXXXX";
-  std::string dir = mkdtemp(plantilla);
-  std::string salida = dir + "/argv.txt";
+  CarpetaPrueba carpeta("kesu_hijo");
+  std::string salida = carpeta.Dir() + "argv.txt";
   std::vector<std::string> argumentos = {"7", salida, "-in", "a b.s", "$(rm -rf x);|&", "\"q\"", ""};
   EXPECT_EQ(Procesos::EjecutaYEspera(kHijo, argumentos), 7);
-  std::ifstream f(salida);
-  std::stringstream s;
-  s << f.rdbuf();
-  EXPECT_EQ(s.str(), "-in\na b.s\n$(rm -rf x);|&\n\"q\"\n\n");
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(LeeFichero(salida), "-in\na b.s\n$(rm -rf x);|&\n\"q\"\n\n");
 }

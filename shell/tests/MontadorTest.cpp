@@ -6,25 +6,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "CarpetaPrueba.h"
 #include "Entorno.h"
 #include "Montador.h"
 
 namespace {
 
-std::string Lee(const std::string& ruta) {
-  std::ifstream f(ruta);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 class Montador : public ::testing::Test {
 protected:
   void SetUp() override {
     ReiniciaEntorno();
-    char plantilla[] = "/tmp/kesu_montador_XXXXXX";
-    FDir = mkdtemp(plantilla);
-    FDir += "/";
     Entorno.FDirEjecutables = KESU_MONTADOR_FALSO_DIR;
     Entorno.FDirTemporal = FDir + "tmp/";
     Entorno.FTamMemoria = 64;
@@ -34,9 +25,9 @@ protected:
   void TearDown() override {
     unsetenv("KESU_MONTADOR_REGISTRO");
     unsetenv("KESU_MONTADOR_SALIDA");
-    std::filesystem::remove_all(FDir);
   }
-  std::string FDir;
+  CarpetaPrueba FCarpeta{"kesu_montador"};
+  const std::string FDir = FCarpeta.Dir();
 };
 
 TEST_F(Montador, TheProgramFileGoesToTheTemporaryDirectory) {
@@ -78,7 +69,7 @@ TEST_F(Montador, ExitCodesGiveTheirResult) {
     setenv("KESU_MONTADOR_SALIDA", c.salida, 1);
     EXPECT_EQ(Monta("/src/prog$(x).s", "/tmp/out.kes"), c.resultado) << c.salida;
   }
-  EXPECT_EQ(Lee(FDir + "argv.txt"), "-in\n/src/prog$(x).s\n-out\n/tmp/out.kes\n-dirtmp\n" +
+  EXPECT_EQ(LeeFichero(FDir + "argv.txt"), "-in\n/src/prog$(x).s\n-out\n/tmp/out.kes\n-dirtmp\n" +
                                         Entorno.FDirTemporal + "\n-mem\n65536\n-stacksize\n32768\n");
 
   Entorno.FDirEjecutables = FDir + "no_existe/";  // cannot start

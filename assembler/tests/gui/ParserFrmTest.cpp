@@ -10,6 +10,7 @@
 
 #include "../FuentesPrueba.h"
 #include "AcercaDeDlg.h"
+#include "AplicacionQt.h"
 #include "Ayuda.h"
 #include "Entorno.h"
 #include "Avisos.h"
@@ -19,14 +20,6 @@
 #include "TeclaAyuda.h"
 
 namespace {
-
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "assembler_gui_tests";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 class Ventana : public ::testing::Test {
 protected:

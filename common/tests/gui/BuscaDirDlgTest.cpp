@@ -11,14 +11,15 @@
 #include "AplicacionQt.h"
 #include "Ayuda.h"
 #include "BuscaDirDlg.h"
+#include "CarpetaPrueba.h"
 #include "Entorno.h"
 
 namespace fs = std::filesystem;
 
 TEST(TBuscaDirDlg, StartsAtTheNearestExistingDirectory) {
   Aplicacion();
-  char plantilla[] = "/tmp/kesu_dlg_XXXXXX";
-  std::string base = mkdtemp(plantilla);
+  CarpetaPrueba carpeta("kesu_dlg");
+  const std::string base = carpeta.FRuta.string();
   fs::create_directories(base + "/sub");
   struct {
     std::string inicial, esperado;
@@ -41,5 +42,4 @@ TEST(TBuscaDirDlg, StartsAtTheNearestExistingDirectory) {
   d.m_btAyuda->click();
   EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/h/ONLINE.HLP", 26}}));
   ReiniciaEntorno();
-  fs::remove_all(base);
 }

@@ -11,37 +11,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "AplicacionQt.h"
+#include "CarpetaPrueba.h"
 #include "ServiciosQt.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "platform_gui_tests";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 class ServiciosQtTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Aplicacion();
-    char plantilla[] = "/tmp/kesu_qt_XXXXXX";
-    FDir = mkdtemp(plantilla);
-    FDir += "/";
   }
-  void TearDown() override { fs::remove_all(FDir); }
-  std::string FDir;
+  CarpetaPrueba FCarpeta{"kesu_qt"};
+  const std::string FDir = FCarpeta.Dir();
 };
-
-std::string LeeFichero(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 }  // namespace
 
 TEST_F(ServiciosQtTest, HelpWindowOpensTheTopic) {

@@ -61,13 +61,6 @@ struct TSimuladorPrueba : TSimulador {
   }
 };
 
-std::string Lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 class MainWinTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -285,7 +278,7 @@ TEST_F(MainWinTest, SourcesAreAssembledByTheAssemblerAndLoaded) {
 
   v.CargaFuente("prog.s");  // relative: made absolute for the assembler
   const std::string salida = FDir + "tmp/prog.kes";
-  EXPECT_EQ(Lee(FDir + "argv.txt"), "-in\n" + FDir + "prog.s\n-out\n" + salida + "\n-dirtmp\n" + FDir +
+  EXPECT_EQ(LeeFichero(FDir + "argv.txt"), "-in\n" + FDir + "prog.s\n-out\n" + salida + "\n-dirtmp\n" + FDir +
                                         "tmp/\n-mem\n65536\n-stacksize\n32768\n");
   EXPECT_EQ(Entorno.FFicheroPrograma, salida);
   EXPECT_EQ(Estado(), "KESU en espera");
@@ -355,7 +348,7 @@ TEST_F(MainWinTest, AnEscapingExceptionIsShownStopsTheRunAndEndsTheSessionOnce) 
   EXPECT_TRUE(v.SesionTerminada());
   EXPECT_EQ(v.Simulador(), nullptr);
   // The settings were handed back, asked about and written.
-  EXPECT_NE(Lee(FDir + "config/KESU.ini").find("Tam_memoria=128"), std::string::npos);
+  EXPECT_NE(LeeFichero(FDir + "config/KESU.ini").find("Tam_memoria=128"), std::string::npos);
   const size_t cajas = FAvisos->FCajas.size();
   Guardia::Ejecuta([] { throw EFalloInterno("otra"); });
   QCoreApplication::processEvents();
@@ -376,7 +369,7 @@ TEST_F(MainWinTest, SettingsReadOnlyInPartAreNotOfferedForSaving) {
   FAvisos->FCajas.clear();
   v->FinSesion();
   EXPECT_TRUE(FAvisos->FCajas.empty());  // no save question
-  EXPECT_EQ(Lee(FDir + "config/KESU.ini"), ini);
+  EXPECT_EQ(LeeFichero(FDir + "config/KESU.ini"), ini);
 }
 
 TEST_F(MainWinTest, ClosingAsksAndIsRefusedDuringARun) {

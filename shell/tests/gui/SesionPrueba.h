@@ -9,24 +9,15 @@
 #include <filesystem>
 #include <string>
 
+#include "AplicacionQt.h"
+#include "CarpetaPrueba.h"
 #include "Entorno.h"
-
-inline QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "shell_gui_tests";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 class TSesionPrueba {
 public:
   TSesionPrueba() {
     Aplicacion();
     ReiniciaEntorno();
-    char plantilla[] = "/tmp/kesu_shell_XXXXXX";
-    FDir = mkdtemp(plantilla);
-    FDir += "/";
     FDirAnterior = std::filesystem::current_path();
     std::filesystem::current_path(FDir);
     setenv("KESU_CONFIG_DIR", (FDir + "config/").c_str(), 1);
@@ -35,12 +26,12 @@ public:
     QCoreApplication::processEvents();
     unsetenv("KESU_CONFIG_DIR");
     std::filesystem::current_path(FDirAnterior);
-    std::filesystem::remove_all(FDir);
   }
   TSesionPrueba(const TSesionPrueba&) = delete;
   TSesionPrueba& operator=(const TSesionPrueba&) = delete;
 
-  std::string FDir;
+  CarpetaPrueba FCarpeta{"kesu_shell"};
+  const std::string FDir = FCarpeta.Dir();
 
 private:
   std::filesystem::path FDirAnterior;

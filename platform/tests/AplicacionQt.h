@@ -4,7 +4,7 @@
 
 inline QApplication& Aplicacion() {
   static int argc = 1;
-  static char nombre[] = "common_gui_tests";
+  static char nombre[] = "kesu_gui_tests";
   static char* argv[] = {nombre, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   return *app;
