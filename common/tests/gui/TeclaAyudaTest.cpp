@@ -19,15 +19,24 @@ void Pulsa(QWidget* w, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::
   QKeyEvent pulsada(QEvent::KeyPress, tecla, modificadores);
   QCoreApplication::sendEvent(w, &pulsada);
 }
+using Abiertas = std::vector<std::pair<std::string, int>>;
+
+// The help key installed, the help directory "/h/" and a scripted help.
+class TeclaAyuda : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Aplicacion();
+    InstalaTeclaAyuda();
+    ReiniciaEntorno();
+    Entorno.FDirAyuda = "/h/";
+  }
+  void TearDown() override { ReiniciaEntorno(); }
+  GuionAyuda ayuda;
+};
 }  // namespace
 
-TEST(TeclaAyuda, F1OpensTheContextOfTheFocusedWindowOrItsNearestParent) {
-  Aplicacion();
-  InstalaTeclaAyuda();
+TEST_F(TeclaAyuda, F1OpensTheContextOfTheFocusedWindowOrItsNearestParent) {
   InstalaTeclaAyuda();  // once is enough: a second call adds no second filter
-  ReiniciaEntorno();
-  Entorno.FDirAyuda = "/h/";
-  GuionAyuda ayuda;
 
   QWidget ventana;
   PonContextoAyuda(&ventana, 23);
@@ -53,19 +62,12 @@ TEST(TeclaAyuda, F1OpensTheContextOfTheFocusedWindowOrItsNearestParent) {
   Pulsa(interior, Qt::Key_F1);
   Pulsa(interior, Qt::Key_F1, Qt::ShiftModifier);  // not the help key
   Pulsa(interior, Qt::Key_F2);
-  using Abiertas = std::vector<std::pair<std::string, int>>;
   EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{"/h/ONLINE.HLP", 23}, {"/h/ONLINE.HLP", 27}}));
-  ReiniciaEntorno();
 }
 
 // The key as the window system hands it over: to the window it was typed in,
 // whichever window Qt takes as active.
-TEST(TeclaAyuda, AKeyTypedInAWindowTakesThatWindowsFocusedWidget) {
-  Aplicacion();
-  InstalaTeclaAyuda();
-  ReiniciaEntorno();
-  Entorno.FDirAyuda = "/h/";
-  GuionAyuda ayuda;
+TEST_F(TeclaAyuda, AKeyTypedInAWindowTakesThatWindowsFocusedWidget) {
   QWidget activa, conCampo, sinFoco;
   PonContextoAyuda(&activa, 5);
   PonContextoAyuda(&conCampo, 6);
@@ -79,18 +81,11 @@ TEST(TeclaAyuda, AKeyTypedInAWindowTakesThatWindowsFocusedWidget) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(w->windowHandle(), &f1);
   }
-  using Abiertas = std::vector<std::pair<std::string, int>>;
   EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{"/h/ONLINE.HLP", 7}, {"/h/ONLINE.HLP", 8}}));
-  ReiniciaEntorno();
 }
 
 // An open menu has the keyboard: its highlighted item's context, else the context of the menu's owner.
-TEST(TeclaAyuda, InAnOpenMenuTheHighlightedItemHolds) {
-  Aplicacion();
-  InstalaTeclaAyuda();
-  ReiniciaEntorno();
-  Entorno.FDirAyuda = "/h/";
-  GuionAyuda ayuda;
+TEST_F(TeclaAyuda, InAnOpenMenuTheHighlightedItemHolds) {
   QWidget ventana;
   PonContextoAyuda(&ventana, 2);
   QMenu menu(&ventana);
@@ -105,15 +100,11 @@ TEST(TeclaAyuda, InAnOpenMenuTheHighlightedItemHolds) {
   menu.setActiveAction(otro);
   Pulsa(&menu, Qt::Key_F1);
   menu.close();
-  using Abiertas = std::vector<std::pair<std::string, int>>;
   EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{"/h/ONLINE.HLP", 10}, {"/h/ONLINE.HLP", 2}}));
-  ReiniciaEntorno();
 }
 
 // A help failure reaches the entry-point guard's handler; nothing goes on into Qt.
-TEST(TeclaAyuda, AFailingHelpGoesToTheGuardsHandler) {
-  Aplicacion();
-  InstalaTeclaAyuda();
+TEST_F(TeclaAyuda, AFailingHelpGoesToTheGuardsHandler) {
   struct AyudaRota : IAyuda {
     void Abre(const std::string&, int) override { throw EInOutError("sin ayuda"); }
   };
