@@ -21,10 +21,13 @@ void TEOFSCLargo::Execute() {
 }
 
 void TEOFSCLargo::EscribeLineas(uint16_t lineas) {
-  for (uint8_t k = 1; k <= FNumSalidas; ++k) {
+  // Ports beyond the lines shift out as 0.
+  uint32_t bits = lineas & ((1u << NumLineasCLargo) - 1);
+  const uint8_t n = FNumSalidas;
+  for (uint8_t k = 1; k <= n; ++k, bits >>= 1) {
     // Written every cycle: straight to the wire, the port checked for one only.
     TWire* w = FSalidas[k];
     if (!w) WriteOutput(k, 0);  // raises the port error
-    w->Escribe(k <= NumLineasCLargo ? (lineas >> (k - 1)) & 1u : 0u);
+    w->Escribe(bits & 1u);
   }
 }

@@ -17,7 +17,8 @@ void TEOMux::Execute() {
   if (!Listo(elegida)) return;
   uint32_t valor;
   elegida->Read(valor);
-  for (uint8_t i = 1; i <= FNumEntradas; ++i) GetInputWire(i)->Vacia();  // the chosen one too
+  const uint8_t n = FNumEntradas;
+  for (uint8_t i = 1; i <= n; ++i) GetInputWire(i)->Vacia();  // the chosen one too
   control->Vacia();
   WriteOutput(1, valor);
   FEjecutado = true;

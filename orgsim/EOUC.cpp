@@ -103,11 +103,21 @@ void TEOUC::Execute() {
     if (!Listo(GetInputWire(i))) return;
   for (uint8_t i = 1; i <= FNumEntradas; ++i) FExte[i - 1]->FValor = ReadInput(i);
   FEjecutado = true;
-  for (auto& e : FElementos) {
-    e->Execute();
-    if (Entorno.FMotivoParada == 1) break;
+  // The output port elements close the list and stop nothing: they take
+  // their values after the others, called straight.
+  const size_t n = FElementos.size() - FExts.size();
+  bool parada = false;
+  for (size_t i = 0; i < n && !parada; ++i) {
+    FElementos[i]->Execute();
+    parada = Entorno.FMotivoParada == 1;
   }
-  for (uint8_t j = 1; j <= FNumSalidas; ++j) {
+  if (!parada)
+    for (TeoExts* s : FExts) {
+      s->Toma();
+      if (Entorno.FMotivoParada == 1) break;
+    }
+  const uint8_t salidas = FNumSalidas;
+  for (uint8_t j = 1; j <= salidas; ++j) {
     // Written every cycle: straight to the wire, the port checked for one only.
     TWire* w = FSalidas[j];
     if (!w) WriteOutput(j, 0);  // raises the port error

@@ -61,11 +61,6 @@ void TeoExte::Execute() {
   FEjecutado = true;
 }
 
-void TeoExts::Execute() {
-  if (!Listo(GetInputWire(1))) return;
-  FValor = ReadInput(1);
-}
-
 void TEOSex::Execute() {
   if (!Listo(GetInputWire(1))) return;
   WriteOutput(1, ReadInput(1) << 2);

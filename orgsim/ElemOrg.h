@@ -81,7 +81,12 @@ public:
 class TeoExts : public TElemOrg {
 public:
   using TElemOrg::TElemOrg;
-  void Execute() override;
+  void Execute() override { Toma(); }
+  // Execute without the call through the table, for the unit's own pass.
+  void Toma() {
+    TWire* w = GetInputWire(1);
+    if (Listo(w)) FValor = w->Consume();
+  }
   uint32_t FValor = 0;
 };
 
