@@ -1,5 +1,7 @@
 #include "TablaInstrucciones.h"
 
+#include <cstddef>
+
 // Mnemonic, format class, opcode, function, SubDLX, counter, signed immediate, statistics class.
 std::array<TInfoInstruccion, NumInstrucciones> TablaInstrucciones = {{
     {"j", 8, 2, 0, 0, 0, 1, 7},
@@ -69,10 +71,34 @@ std::array<TInfoInstruccion, NumInstrucciones> TablaInstrucciones = {{
 
 namespace {
 
+// The first entry of each opcode, and of each function of opcode 0: every
+// fetched instruction is counted, and a walk through the table cost more than
+// the rest of its cycle. The codes never change, so it is built once.
+struct TIndice {
+  std::array<int8_t, 64> PorCodigo;
+  std::array<int8_t, 64> PorFuncion;
+};
+
+const TIndice& Indice() {
+  static const TIndice indice = [] {
+    TIndice x;
+    x.PorCodigo.fill(-1);
+    x.PorFuncion.fill(-1);
+    for (int i = NumInstrucciones - 1; i >= 0; --i) {
+      const TInfoInstruccion& e = TablaInstrucciones[std::size_t(i)];
+      if (e.CodigoOp != 0 && e.CodigoOp < 64) x.PorCodigo[e.CodigoOp] = int8_t(i);
+      if (e.CodigoOp == 0 && e.Funcion < 64) x.PorFuncion[e.Funcion] = int8_t(i);
+    }
+    return x;
+  }();
+  return indice;
+}
+
 TInfoInstruccion* Busca(uint32_t codigoOp, uint32_t funcion) {
-  for (auto& e : TablaInstrucciones)
-    if (e.CodigoOp == codigoOp && (codigoOp != 0 || e.Funcion == funcion)) return &e;
-  return nullptr;
+  const uint32_t codigo = codigoOp != 0 ? codigoOp : funcion;
+  if (codigo >= 64) return nullptr;
+  const int8_t i = (codigoOp != 0 ? Indice().PorCodigo : Indice().PorFuncion)[codigo];
+  return i < 0 ? nullptr : &TablaInstrucciones[std::size_t(i)];
 }
 
 }  // namespace
