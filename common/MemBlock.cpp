@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <typeinfo>
 
 #include "Excepciones.h"
 #include "Utilidades.h"
@@ -22,8 +23,18 @@ void TMElem::CreaVector() {
   }
 }
 
-TVectorBytes* TMElem::Bytes() const { return dynamic_cast<TVectorBytes*>(FVector.get()); }
-TVectorMemoriaEnteros* TMElem::Palabras() const { return dynamic_cast<TVectorMemoriaEnteros*>(FVector.get()); }
+namespace {
+// Every simulated memory access asks for the vector: the exact type is
+// tested first, a full cast only for anything else.
+template <class V>
+V* Como(TVector* v) {
+  if (v && typeid(*v) == typeid(V)) return static_cast<V*>(v);
+  return dynamic_cast<V*>(v);
+}
+}  // namespace
+
+TVectorBytes* TMElem::Bytes() const { return Como<TVectorBytes>(FVector.get()); }
+TVectorMemoriaEnteros* TMElem::Palabras() const { return Como<TVectorMemoriaEnteros>(FVector.get()); }
 
 namespace {
 // Shift of byte a within the word that holds it, most significant byte first.
