@@ -278,101 +278,113 @@ int TParserLexer::EncajaPorReglas() {
 // rules side by side would have read before all of them stopped.
 int TParserLexer::EncajaDirecto() {
   FTexto.clear();
-  if (Pendientes() == 0) Rellena();
-  const size_t n = Pendientes();
-  if (n == 0) return 0;
-  const char* p = FPendientes.data() + FSiguiente;
-  const size_t limite = std::min(n, MaxTexto);
-  auto en = [&](size_t i) -> int { return i < limite ? static_cast<unsigned char>(p[i]) : -1; };
-  auto corre = [&](size_t i, auto sigue) {
-    while (i < limite && sigue(en(i))) ++i;
-    return i;
-  };
-  auto letraODigito = [](int x) { return EsLetra(x) || EsDigito(x); };
-  const int c = en(0);
-  int regla = 17;
-  size_t largo = 1, leidos = 1;
-  if (c == ';') {
-    largo = corre(1, [](int x) { return x != '\n' && x != 0; });
-    regla = 1;
-    leidos = largo + 1;
-  } else if (c == ' ' || c == '\t') {
-    largo = corre(1, [](int x) { return x == ' ' || x == '\t'; });
-    regla = 2;
-    leidos = largo + 1;
-  } else if (c == '.') {
-    if (EsLetra(en(1))) {
-      largo = corre(2, letraODigito);
-      regla = 3;
+  for (;;) {
+    if (Pendientes() == 0) Rellena();
+    const size_t n = Pendientes();
+    if (n == 0) return 0;
+    const char* p = FPendientes.data() + FSiguiente;
+    const size_t limite = std::min(n, MaxTexto);
+    auto en = [&](size_t i) -> int { return i < limite ? static_cast<unsigned char>(p[i]) : -1; };
+    auto corre = [&](size_t i, auto sigue) {
+      while (i < limite && sigue(en(i))) ++i;
+      return i;
+    };
+    auto letraODigito = [](int x) { return EsLetra(x) || EsDigito(x); };
+    const int c = en(0);
+    int regla = 17;
+    size_t largo = 1, leidos = 1;
+    if (c == ';') {
+      largo = corre(1, [](int x) { return x != '\n' && x != 0; });
+      regla = 1;
       leidos = largo + 1;
-    } else {
-      regla = 15;
-      leidos = 2;
-    }
-  } else if (EsLetra(c)) {
-    size_t fin = corre(1, letraODigito);
-    if (en(fin) == ':') {
-      regla = 10;
-      largo = leidos = fin + 1;
-    } else {
-      regla = 11;
-      largo = fin;
-      leidos = fin + 1;
-      bool registro = c == 'R' || c == 'r', flotante = c == 'F' || c == 'f';
-      if ((registro || flotante) && fin >= 2 && corre(1, EsDigito) == fin) regla = registro ? 4 : 5;
-    }
-  } else if (EsDigito(c)) {
-    if (c == '0' && (en(1) == 'x' || en(1) == 'X')) {
-      size_t fin = corre(2, EsHexa);
-      regla = fin > 2 ? 6 : 9;
-      largo = fin > 2 ? fin : 1;
-      leidos = fin + 1;
-    } else {
-      size_t fin = corre(1, EsDigito);
-      if (en(fin) == '%') {
-        regla = 8;
+    } else if (c == ' ' || c == '\t') {
+      largo = corre(1, [](int x) { return x == ' ' || x == '\t'; });
+      regla = 2;
+      leidos = largo + 1;
+    } else if (c == '.') {
+      if (EsLetra(en(1))) {
+        largo = corre(2, letraODigito);
+        regla = 3;
+        leidos = largo + 1;
+      } else {
+        regla = 15;
+        leidos = 2;
+      }
+    } else if (EsLetra(c)) {
+      size_t fin = corre(1, letraODigito);
+      if (en(fin) == ':') {
+        regla = 10;
         largo = leidos = fin + 1;
       } else {
-        regla = c == '0' && fin >= 2 ? 7 : 9;
+        regla = 11;
         largo = fin;
         leidos = fin + 1;
+        bool registro = c == 'R' || c == 'r', flotante = c == 'F' || c == 'f';
+        if ((registro || flotante) && fin >= 2 && corre(1, EsDigito) == fin) regla = registro ? 4 : 5;
       }
-    }
-  } else if (c == '"') {
-    size_t acepta = 0;
-    for (size_t i = 1, e = 1;; ++i) {
-      int x = en(i);
-      if (x < 0) return 0;
-      if (x == 0) {
-        leidos = i + 1;
-        break;
+    } else if (EsDigito(c)) {
+      if (c == '0' && (en(1) == 'x' || en(1) == 'X')) {
+        size_t fin = corre(2, EsHexa);
+        regla = fin > 2 ? 6 : 9;
+        largo = fin > 2 ? fin : 1;
+        leidos = fin + 1;
+      } else {
+        size_t fin = corre(1, EsDigito);
+        if (en(fin) == '%') {
+          regla = 8;
+          largo = leidos = fin + 1;
+        } else {
+          regla = c == '0' && fin >= 2 ? 7 : 9;
+          largo = fin;
+          leidos = fin + 1;
+        }
       }
-      e = x == '\\' ? 2 : x == '"' ? (e == 2 ? 4 : 3) : 1;
-      if (e == 3 || e == 4) acepta = i + 1;
-      if (e == 3) {
-        leidos = i + 1;
-        break;
+    } else if (c == '"') {
+      size_t acepta = 0;
+      for (size_t i = 1, e = 1;; ++i) {
+        int x = en(i);
+        if (x < 0) return 0;
+        if (x == 0) {
+          leidos = i + 1;
+          break;
+        }
+        e = x == '\\' ? 2 : x == '"' ? (e == 2 ? 4 : 3) : 1;
+        if (e == 3 || e == 4) acepta = i + 1;
+        if (e == 3) {
+          leidos = i + 1;
+          break;
+        }
       }
+      if (acepta > 0) {
+        regla = 12;
+        largo = acepta;
+      }
+    } else if (c == '<' || c == '>') {
+      if (en(1) == c) {
+        regla = c == '<' ? 13 : 14;
+        largo = 2;
+      }
+      leidos = 2;
+    } else if (EsSimbolo(c)) {
+      regla = 15;
+    } else if (c == '\n' || c == '\r') {
+      regla = 16;
     }
-    if (acepta > 0) {
-      regla = 12;
-      largo = acepta;
+    if (leidos > limite) return 0;
+    // Blanks and comments give no token: their actions are done here.
+    if (regla == 1 || regla == 2) {
+      if (FLineaTerminada) NuevaLinea();
+      if (regla == 2)
+        FLineaActual += ' ';
+      else
+        FLineaActual.append(p, largo);
+      FSiguiente += largo;
+      continue;
     }
-  } else if (c == '<' || c == '>') {
-    if (en(1) == c) {
-      regla = c == '<' ? 13 : 14;
-      largo = 2;
-    }
-    leidos = 2;
-  } else if (EsSimbolo(c)) {
-    regla = 15;
-  } else if (c == '\n' || c == '\r') {
-    regla = 16;
+    FTexto.assign(p, largo);
+    FSiguiente += largo;
+    return regla;
   }
-  if (leidos > limite) return 0;
-  FTexto.assign(p, largo);
-  FSiguiente += largo;
-  return regla;
 }
 
 // Runs the action of a rule; -1 when it returns no token.

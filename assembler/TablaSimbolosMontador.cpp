@@ -128,14 +128,14 @@ void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero) {
 }
 
 void AnadeHexa(std::string& texto, uint32_t valor, int cifras) {
-  char c[8];
+  char c[16];
   int n = 0;
   do {
-    c[n++] = "0123456789ABCDEF"[valor & 15];
+    c[15 - n++] = "0123456789ABCDEF"[valor & 15];
     valor >>= 4;
   } while (valor != 0);
-  if (n < cifras) texto.append(static_cast<size_t>(cifras - n), '0');
-  while (n > 0) texto += c[--n];
+  while (n < cifras && n < 16) c[15 - n++] = '0';
+  texto.append(c + 16 - n, static_cast<size_t>(n));
 }
 
 void EscribeInforme(const std::string& fichero, const std::string& texto) {

@@ -30,7 +30,7 @@ std::string TextoInformeSimbolos(const TTablaSimbolos& tabla);
 void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero);
 
 // Appends the value in upper-case hexadecimal, zero-padded to that many
-// digits, as "%0*X" would (more digits when the value needs them).
+// digits (at most 16), as "%0*X" would; more when the value needs them.
 void AnadeHexa(std::string& texto, uint32_t valor, int cifras);
 // Writes a report text, replacing the file; EInOutError when it cannot be written.
 void EscribeInforme(const std::string& fichero, const std::string& texto);
