@@ -55,12 +55,17 @@ void THashList::Limpiar() {
 }
 
 int32_t THashList::Hash(const std::string& clave) const {
-  // An ASCII key is its own Latin-1 text.
-  bool ascii = std::all_of(clave.begin(), clave.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // Where the first 100 bytes are ASCII they are the first 100 Latin-1 characters.
+  const size_t n = std::min<size_t>(clave.size(), 100);
   std::string convertida;
-  if (!ascii) convertida = Utf8ALatin1(clave);
-  std::string_view latin1 = ascii ? std::string_view(clave) : std::string_view(convertida);
-  if (latin1.size() > 100) latin1 = latin1.substr(0, 100);
+  std::string_view latin1(clave.data(), n);
+  for (size_t i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(clave[i]) >= 0x80) {
+      convertida = Utf8ALatin1(clave);
+      if (convertida.size() > 100) convertida.resize(100);
+      latin1 = convertida;
+      break;
+    }
   uint32_t h = 0;
   for (unsigned char c : latin1) {
     if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
