@@ -156,9 +156,12 @@ void TSimuSubDLX::EjecutarCiclo() {
   TSimulador::EjecutarCiclo();
   try {
     Entorno.FInstruccionFichero = 0;
+    // These two run over every element and wire in every cycle: unrolled.
+#pragma GCC unroll 8
     for (TElemOrg* e : FOrden) e->ClearEjecutado();
     for (TElemOrg* e : FFlanco) e->ClockEdge();
     // Every wire of the list is driven: emptying it is clearing its mark.
+#pragma GCC unroll 8
     for (TWire* w : FConducidos) w->FVacio = true;
     Estabiliza();
     if (Entorno.FInstruccionCompletada) ++FInstrucciones;
@@ -170,22 +173,26 @@ void TSimuSubDLX::EjecutarCiclo() {
 }
 
 void TSimuSubDLX::Estabiliza() {
+  // Every element starts the cycle waiting, and only its own Execute marks it
+  // run: a pass ran something exactly when it left fewer waiting.
+  size_t esperando = FOrden.size();
   for (;;) {
     Entorno.FNoListo = 0;
-    bool algunoCorre = false;
     for (TElemOrg* e : FOrden) {
       if (e->FEjecutado) continue;
       e->Execute();
-      algunoCorre |= e->FEjecutado;
       if (Entorno.FMotivoParada == 1) return;
     }
     if (Entorno.FNoListo == 0) return;
+    size_t quedan = 0;
+    for (TElemOrg* e : FOrden) quedan += !e->FEjecutado;
     // A whole pass in which nothing ran would repeat for ever.
-    if (!algunoCorre)
+    if (quedan == esperando)
       for (TElemOrg* e : FOrden)
         if (!e->FEjecutado)
           throw EFalloEO("La organizacion no se estabiliza: el elemento " + e->FNombre +
                          " no recibe todas sus entradas");
+    esperando = quedan;
   }
 }
 

@@ -145,39 +145,70 @@ TEST_F(SimuSubDLXTest, FicherosDeOrganizacionErroneos) {
   EXPECT_EQ(TextoDeError<EFalloEO>(crea), "Faltan Elementos en los ficheros de configuracion");
 }
 
-TEST_F(SimuSubDLXTest, OrganizacionQueNoSeEstabiliza) {
-  // One more element, whose input nothing drives.
+// The default datapath with shifters appended after its 24 elements and
+// 49 wires; each wire from an element's output to an element's input (0 for
+// none), driven or a constant of the value given.
+struct TCableExtra {
+  uint8_t origen, destino;
+  bool constante = false;
+  int32_t valor = 0;
+};
+void AnadeDesplazadores(const std::string& ruta, const std::vector<const char*>& nombres,
+                        const std::vector<TCableExtra>& cables) {
   CreaConfiguracionCLCab();
-  {
-    TRegistros registros = LeeRegistros(Ruta(".rd"));
-    TFOrg f(Ruta(".rd"), TFICHERO::Escritura);
-    for (auto& r : registros) {
-      f.FRegistro = r;
-      f.EscribeRegistro();
-    }
+  TRegistros registros = LeeRegistros(ruta);
+  TFOrg f(ruta, TFICHERO::Escritura);
+  for (auto& r : registros) {
+    f.FRegistro = r;
+    f.EscribeRegistro();
+  }
+  uint8_t numero = 25;
+  for (const char* nombre : nombres) {
     TConfEO e;
-    e.Numero = 25;
+    e.Numero = numero++;
     e.Tipo = tteMult4;
-    e.Nombre = "Huerfano";
+    e.Nombre = nombre;
     e.Entradas = e.Salidas = 1;
     EscribeConf(f, e);
+  }
+  int32_t cable = 50;
+  for (const TCableExtra& c : cables) {
     TConfWire w;
-    w.Tipo = 1;
+    w.Tipo = c.constante ? 0 : 1;
+    w.Inicial = c.valor;
     w.Bits = 32;
-    w.Numero = 50;
-    w.DestinoElem = 25;
-    w.DestinoPuerto = 1;
-    EscribeConf(f, w);
-    w.Numero = 51;
-    w.DestinoElem = 0;
-    w.OrigenElem = 25;
-    w.OrigenPuerto = 1;
+    w.Numero = cable++;
+    w.OrigenElem = c.origen;
+    w.OrigenPuerto = c.origen ? 1 : 0;
     w.OrigenClase = 1;
+    w.DestinoElem = c.destino;
+    w.DestinoPuerto = c.destino ? 1 : 0;
     EscribeConf(f, w);
   }
+}
+
+TEST_F(SimuSubDLXTest, OrganizacionQueNoSeEstabiliza) {
+  // One more element, whose input nothing drives.
+  AnadeDesplazadores(Ruta(".rd"), {"Huerfano"}, {{0, 25}, {25, 0}});
   auto& s = Carga({ADD(1, 0, 0), TRAP()});
   EXPECT_EQ(TextoDeError<EFalloEO>([&] { s.EjecutarCiclo(); }),
             "La organizacion no se estabiliza: el elemento Huerfano no recibe todas sus entradas");
+}
+
+TEST_F(SimuSubDLXTest, OrganizacionQueSeEstabilizaEnVariasPasadas) {
+  // Each shifter is fed by the next one in the list, the last by a constant:
+  // the third runs in the first pass, the second in the second, the first in
+  // the third.
+  AnadeDesplazadores(Ruta(".rd"), {"Primero", "Segundo", "Tercero"},
+                     {{26, 25}, {27, 26}, {0, 27, true, 1}, {25, 0}});
+  auto& s = Carga({ADD(1, 0, 0), TRAP()});
+  s.EjecutarCiclo();
+  EXPECT_EQ(Entorno.FMotivoParada, 0);
+  for (size_t i = 24; i < 27; ++i) EXPECT_TRUE(static_cast<TElemOrg*>(s.Elementos()[i].get())->FEjecutado) << i;
+  EXPECT_EQ(s.Cables()[52]->FValor, 64u);  // 1 shifted three times
+  Ejecuta(s);
+  EXPECT_EQ(Entorno.FMotivoParada, 1);
+  EXPECT_EQ(s.Instrucciones(), 1);
 }
 
 TEST_F(SimuSubDLXTest, EjemplosEnsamblados) { CompruebaEjemplos(); }
