@@ -15,6 +15,7 @@
 #include "Arranque.h"
 #include "Avisos.h"
 #include "Configuraciones.h"
+#include "DialogosInfo.h"
 #include "FichDLX.h"
 #include "FichIni.h"
 #include "Guardia.h"
@@ -32,6 +33,7 @@
 #include "TablaInstrucciones.h"
 #include "Terminacion.h"
 #include "UtilidadesSistema.h"
+#include "VentanasRutaDatosQt.h"
 
 namespace {
 const char* const kCaption = "KESU (Kesudora)";
@@ -66,6 +68,9 @@ TMainWin::TMainWin(std::string carpetaImagenes)
   m_mdiArea->setBackground(QColor(0x80, 0x80, 0x80));
   m_mdiArea->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setCentralWidget(m_mdiArea);
+  // Wire, bus and register dialogs, and the element windows, live in this window.
+  InstalaDialogosOrgQt();
+  InstalaVentanasRutaDatosQt(m_mdiArea, [this] { Redibuja(); });
   m_timer.setObjectName("m_timer");
   m_timer.setInterval(1000);
   connect(&m_timer, &QTimer::timeout, this, Protegido([this] { FControl.PasoTemporizador(); }));
@@ -88,6 +93,8 @@ TMainWin::~TMainWin() {
   if (FManejadorInstalado) Guardia::Instala({});
   // The simulator's windows are children of this window: it goes first.
   FControl.LiberaSimulador();
+  InstalaVentanasRutaDatos(nullptr);
+  InstalaDialogosOrg(nullptr);
   if (Entorno.FTemporizador == &FTemporizador) Entorno.FTemporizador = nullptr;
   if (Entorno.FModuloRecursos == FImagenes.get()) Entorno.FModuloRecursos = nullptr;
   if (FFichIni) FFichIni->LiberaSinGuardar();
