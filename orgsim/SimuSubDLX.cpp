@@ -156,11 +156,16 @@ void TSimuSubDLX::EjecutarCiclo() {
   TSimulador::EjecutarCiclo();
   try {
     Entorno.FInstruccionFichero = 0;
-    // These two run over every element and wire in every cycle: unrolled.
-#pragma GCC unroll 8
-    for (TElemOrg* e : FOrden) e->ClearEjecutado();
-    for (TElemOrg* e : FFlanco) e->ClockEdge();
+    // No clock edge reads the run marks: the first pass clears each one as it
+    // reaches its element (Estabiliza), and a cycle cut short clears the rest.
+    try {
+      for (TElemOrg* e : FFlanco) e->ClockEdge();
+    } catch (...) {
+      LimpiaEjecutados(0);
+      throw;
+    }
     // Every wire of the list is driven: emptying it is clearing its mark.
+    // This runs over every wire in every cycle: unrolled.
 #pragma GCC unroll 8
     for (TWire* w : FConducidos) w->FVacio = true;
     Estabiliza();
@@ -172,17 +177,30 @@ void TSimuSubDLX::EjecutarCiclo() {
   }
 }
 
+void TSimuSubDLX::LimpiaEjecutados(size_t desde) {
+  for (size_t i = desde; i < FOrden.size(); ++i) FOrden[i]->ClearEjecutado();
+}
+
 void TSimuSubDLX::Estabiliza() {
-  // Every element starts the cycle waiting, and only its own Execute marks it
-  // run: a pass ran something exactly when it left fewer waiting.
+  // The first pass: every element waits.
+  Entorno.FNoListo = 0;
+  size_t i = 0;
+  try {
+    TElemOrg* const* orden = FOrden.data();
+    for (const size_t n = FOrden.size(); i < n; ++i) {
+      TElemOrg* e = orden[i];
+      e->ClearEjecutado();
+      e->Execute();
+      if (Entorno.FMotivoParada == 1) return LimpiaEjecutados(i + 1);
+    }
+  } catch (...) {
+    LimpiaEjecutados(i + 1);
+    throw;
+  }
+  // Only its own Execute marks an element run: a pass ran something exactly
+  // when it left fewer waiting.
   size_t esperando = FOrden.size();
   for (;;) {
-    Entorno.FNoListo = 0;
-    for (TElemOrg* e : FOrden) {
-      if (e->FEjecutado) continue;
-      e->Execute();
-      if (Entorno.FMotivoParada == 1) return;
-    }
     if (Entorno.FNoListo == 0) return;
     size_t quedan = 0;
     for (TElemOrg* e : FOrden) quedan += !e->FEjecutado;
@@ -193,6 +211,12 @@ void TSimuSubDLX::Estabiliza() {
           throw EFalloEO("La organizacion no se estabiliza: el elemento " + e->FNombre +
                          " no recibe todas sus entradas");
     esperando = quedan;
+    Entorno.FNoListo = 0;
+    for (TElemOrg* e : FOrden) {
+      if (e->FEjecutado) continue;
+      e->Execute();
+      if (Entorno.FMotivoParada == 1) return;
+    }
   }
 }
 

@@ -64,6 +64,7 @@ private:
   void CreaCables();
   void CreaSegmentos();
   void Estabiliza();
+  void LimpiaEjecutados(size_t desde);
 
   std::unique_ptr<IVentanaOrganizacion> FVentanaOrganizacion;
   std::unique_ptr<TAnimacion> FAnimacion;
