@@ -22,7 +22,12 @@ void TeoFsCCorto::Execute() {
 
 void TeoFsCCorto::EscribeLineas(uint16_t lineas) {
   // Ports beyond the sixteen lines (at most 20) shift out as 0.
-  const uint32_t bits = lineas;
+  uint32_t bits = lineas;
   const uint8_t n = FNumSalidas;
-  for (uint8_t k = 1; k <= n; ++k) WriteOutput(k, (bits >> (k - 1)) & 1u);
+  for (uint8_t k = 1; k <= n; ++k, bits >>= 1) {
+    // Written every cycle: straight to the wire, the port checked for one only.
+    TWire* w = FSalidas[k];
+    if (!w) WriteOutput(k, 0);  // raises the port error
+    w->Escribe(bits & 1u);
+  }
 }
