@@ -54,23 +54,29 @@ void THashList::Limpiar() {
   FIndice.clear();
 }
 
-int32_t THashList::Hash(const std::string& clave) const {
-  // Where the first 100 bytes are ASCII they are the first 100 Latin-1 characters.
-  const size_t n = std::min<size_t>(clave.size(), 100);
-  std::string convertida;
-  std::string_view latin1(clave.data(), n);
-  for (size_t i = 0; i < n; ++i)
-    if (static_cast<unsigned char>(clave[i]) >= 0x80) {
-      convertida = Utf8ALatin1(clave);
-      if (convertida.size() > 100) convertida.resize(100);
-      latin1 = convertida;
-      break;
-    }
+namespace {
+// The key's first 100 Latin-1 characters, a-z upper-cased, 4 bits at a time.
+template <typename Texto>
+uint32_t HashLatin1(const Texto& latin1, size_t n, bool& ascii) {
   uint32_t h = 0;
-  for (unsigned char c : latin1) {
+  for (size_t i = 0; i < n; ++i) {
+    auto c = static_cast<unsigned char>(latin1[i]);
+    if (c >= 0x80) ascii = false;
     if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
     h = h * 16 + c;
     if (h & 0xF0000000u) h &= 0x0FFFFFFFu;
+  }
+  return h;
+}
+}  // namespace
+
+int32_t THashList::Hash(const std::string& clave) const {
+  // Where the first 100 bytes are ASCII they are the first 100 Latin-1 characters.
+  bool ascii = true;
+  uint32_t h = HashLatin1(clave, std::min<size_t>(clave.size(), 100), ascii);
+  if (!ascii) {
+    std::string latin1 = Utf8ALatin1(clave);
+    h = HashLatin1(latin1, std::min<size_t>(latin1.size(), 100), ascii);
   }
   return static_cast<int32_t>(h);
 }
