@@ -29,10 +29,10 @@ uint32_t TextoBinarioAEntero(const std::string& digitos) {
 
 namespace {
 
-bool EsLetra(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool EsDigito(int c) { return c >= '0' && c <= '9'; }
-bool EsHexa(int c) { return EsDigito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool EsSimbolo(int c) {
+constexpr bool EsLetra(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+constexpr bool EsDigito(int c) { return c >= '0' && c <= '9'; }
+constexpr bool EsHexa(int c) { return EsDigito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+constexpr bool EsSimbolo(int c) {
   switch (c) {
     case '#': case '%': case '&': case '(': case ')': case '*': case '+': case ',':
     case '-': case '.': case '/': case ':': case '^': case '~': case '|':
@@ -41,6 +41,17 @@ bool EsSimbolo(int c) {
       return false;
   }
 }
+
+// The same classes by table, for the direct match; -1 (no character) is in none.
+constexpr uint8_t kLetra = 1, kDigito = 2, kHexa = 4, kSimbolo = 8;
+constexpr std::array<uint8_t, 257> Clases = [] {
+  std::array<uint8_t, 257> t{};
+  for (int c = -1; c < 256; ++c)
+    t[static_cast<size_t>(c + 1)] = static_cast<uint8_t>((EsLetra(c) ? kLetra : 0) | (EsDigito(c) ? kDigito : 0) |
+                                                         (EsHexa(c) ? kHexa : 0) | (EsSimbolo(c) ? kSimbolo : 0));
+  return t;
+}();
+inline bool De(int c, uint8_t clases) { return (Clases[static_cast<size_t>(c + 1)] & clases) != 0; }
 
 constexpr int Reglas = 17;
 constexpr int Muerto = -1;
@@ -289,7 +300,8 @@ int TParserLexer::EncajaDirecto() {
       while (i < limite && sigue(en(i))) ++i;
       return i;
     };
-    auto letraODigito = [](int x) { return EsLetra(x) || EsDigito(x); };
+    auto letraODigito = [](int x) { return De(x, kLetra | kDigito); };
+    auto digito = [](int x) { return De(x, kDigito); };
     const int c = en(0);
     int regla = 17;
     size_t largo = 1, leidos = 1;
@@ -302,7 +314,7 @@ int TParserLexer::EncajaDirecto() {
       regla = 2;
       leidos = largo + 1;
     } else if (c == '.') {
-      if (EsLetra(en(1))) {
+      if (De(en(1), kLetra)) {
         largo = corre(2, letraODigito);
         regla = 3;
         leidos = largo + 1;
@@ -310,7 +322,7 @@ int TParserLexer::EncajaDirecto() {
         regla = 15;
         leidos = 2;
       }
-    } else if (EsLetra(c)) {
+    } else if (De(c, kLetra)) {
       size_t fin = corre(1, letraODigito);
       if (en(fin) == ':') {
         regla = 10;
@@ -320,16 +332,16 @@ int TParserLexer::EncajaDirecto() {
         largo = fin;
         leidos = fin + 1;
         bool registro = c == 'R' || c == 'r', flotante = c == 'F' || c == 'f';
-        if ((registro || flotante) && fin >= 2 && corre(1, EsDigito) == fin) regla = registro ? 4 : 5;
+        if ((registro || flotante) && fin >= 2 && corre(1, digito) == fin) regla = registro ? 4 : 5;
       }
-    } else if (EsDigito(c)) {
+    } else if (De(c, kDigito)) {
       if (c == '0' && (en(1) == 'x' || en(1) == 'X')) {
-        size_t fin = corre(2, EsHexa);
+        size_t fin = corre(2, [](int x) { return De(x, kHexa); });
         regla = fin > 2 ? 6 : 9;
         largo = fin > 2 ? fin : 1;
         leidos = fin + 1;
       } else {
-        size_t fin = corre(1, EsDigito);
+        size_t fin = corre(1, digito);
         if (en(fin) == '%') {
           regla = 8;
           largo = leidos = fin + 1;
@@ -365,7 +377,7 @@ int TParserLexer::EncajaDirecto() {
         largo = 2;
       }
       leidos = 2;
-    } else if (EsSimbolo(c)) {
+    } else if (De(c, kSimbolo)) {
       regla = 15;
     } else if (c == '\n' || c == '\r') {
       regla = 16;
