@@ -1,5 +1,7 @@
 #include "EOUC.h"
 
+#include <algorithm>
+
 #include "Configuraciones.h"
 #include "EOFSCCorto.h"
 #include "EOFSCLargo.h"
@@ -40,6 +42,9 @@ TEOUC::TEOUC(TSuperficie* propietario, const TConfEO& conf) : TElemOrg(propietar
   CreaElementos(ruta + ".uc");
   CompruebaPuertos();
   CreaCables(ruta + ".uc");
+  FExtsAtados = std::all_of(FExts.begin(), FExts.end(), [](TeoExts* s) {
+    return s->FNumEntradas >= 1 && s->FEntradas[1] && !s->FEntradas[1]->FBus;
+  });
   CreaSegmentos(ruta + ".uc");
   FAnimacion = std::make_unique<TAnimacion>();
   FAnimacion->FFichero = ruta + ".ani";
@@ -111,12 +116,28 @@ void TEOUC::Execute() {
     FElementos[i]->Execute();
     parada = Entorno.FMotivoParada == 1;
   }
+  const uint8_t salidas = FNumSalidas;
+  if (!parada && Entorno.FMotivoParada != 1 && FExtsAtados) {
+    // Each port element takes its value and hands it on at once: they read
+    // only inner wires, the outputs are datapath wires, and nothing they do
+    // can stop the pass, so this leaves what the two passes below leave.
+    for (uint8_t j = 1; j <= salidas; ++j) {
+      TeoExts* s = FExts[j - 1];
+      s->Toma();
+      TWire* w = FSalidas[j];
+      if (!w) {
+        for (uint8_t k = j; k < salidas; ++k) FExts[k]->Toma();
+        WriteOutput(j, 0);  // raises the port error
+      }
+      w->Escribe(s->FValor);
+    }
+    return;
+  }
   if (!parada)
     for (TeoExts* s : FExts) {
       s->Toma();
       if (Entorno.FMotivoParada == 1) break;
     }
-  const uint8_t salidas = FNumSalidas;
   for (uint8_t j = 1; j <= salidas; ++j) {
     // Written every cycle: straight to the wire, the port checked for one only.
     TWire* w = FSalidas[j];

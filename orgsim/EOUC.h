@@ -58,6 +58,8 @@ private:
   std::vector<TeoExte*> FExte;  // one per input port, in port order
   std::vector<TeoExts*> FExts;  // one per output port
   std::vector<TElemOrg*> FFlanco;  // the inner elements that may latch
+  // Every output port element has its input wire, on no bus line.
+  bool FExtsAtados = false;
 };
 
 // An inner element of a control unit by its type code.

@@ -151,10 +151,10 @@ public:
   // What every port operation touches, together at the front.
   uint32_t FValor = 0;
   uint8_t FTipo;
-  bool FVacio = false;  // the value protocol's mark (TWire)
   bool FDirecto = false;  // driven and on no bus line (TWire)
+  bool FVacio = false;  // the value protocol's mark (TWire)
 protected:
-  bool FHintValor = false;
+  bool FHintValor = false;  // beside FVacio: a port write sets both in one store
 public:
   TBus* FBus = nullptr;
 
@@ -219,8 +219,9 @@ public:
   // A port write: Write, then MarcaValor.
   void Escribe(uint32_t valor) {
     if (!FDirecto) return EscribeLento(valor);
-    SetValor(valor);
+    FValor = valor;
     FVacio = false;
+    FHintValor = true;
   }
   // A port read: Read, then Vacia.
   uint32_t Consume() {

@@ -121,6 +121,36 @@ TEST_F(UnidadControl, EntradaVaciaNoConsumeNada) {
   EXPECT_FALSE(m.Salida(12)->TieneValor());
 }
 
+TEST_F(UnidadControl, SalidaSinCableTrasTomarTodosLosValores) {
+  // Output 5 has no wire: the lines before it are written, every port
+  // element has taken its line, and the port error is raised.
+  TSuperficie ventana;
+  TEOUC uc(&ventana, ConfUC());
+  std::vector<std::unique_ptr<TWire>> cables;
+  auto cable = [&] {
+    TConfWire c;
+    c.Tipo = 1;
+    c.Bits = 32;
+    cables.push_back(std::make_unique<TWire>(&ventana, true, c));
+    cables.back()->Reset();
+    return cables.back().get();
+  };
+  for (uint8_t n = 1; n <= uc.FNumEntradas; ++n) uc.AddInput(n, cable());
+  for (uint8_t n = 1; n <= uc.FNumSalidas; ++n)
+    if (n != 5) uc.AddOutput(n, cable());
+  uc.Reset();
+  Montaje::Pon(uc.GetInputWire(1), 35);
+  Montaje::Pon(uc.GetInputWire(2), 0);
+  EXPECT_EQ(TextoDeError<EFalloInterno>([&] { uc.Execute(); }), "Elemento.WriteOutput");
+  for (uint8_t n = 1; n <= 4; ++n) EXPECT_TRUE(uc.GetOutputWire(n)->TieneValor()) << int(n);
+  EXPECT_FALSE(uc.GetOutputWire(6)->TieneValor());
+  const auto& e = uc.Elementos();
+  uint16_t tomadas = 0;
+  for (size_t k = 0; k < 12; ++k)
+    if (static_cast<TeoExts&>(*e[e.size() - 12 + k]).FValor) tomadas |= uint16_t(1u << k);
+  EXPECT_EQ(tomadas, LineaMIrd | LineaIRwr);
+}
+
 TEST_F(UnidadControl, AbrirYCerrarElDibujo) {
   auto m = Unidad();
   auto& uc = m.Como<TEOUC>();
