@@ -27,9 +27,10 @@ TPaginaFuente LeePaginaFuente(const std::string& fichero) {
   TPaginaFuente p;
   size_t barra = fichero.find_last_of('/');
   p.Titulo = barra == std::string::npos ? fichero : fichero.substr(barra + 1);
+  // Only a regular file: a pipe or a device would wait for a writer that never comes.
   std::error_code error;
   std::ifstream f;
-  if (!std::filesystem::is_directory(fichero, error)) f.open(fichero, std::ios::binary);
+  if (std::filesystem::is_regular_file(fichero, error)) f.open(fichero, std::ios::binary);
   std::string bytes;
   if (f.is_open()) bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   if (!f.is_open() || f.bad()) {

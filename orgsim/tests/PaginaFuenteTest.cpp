@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "PaginaFuente.h"
 #include "VentanasSinPantalla.h"
 
@@ -35,11 +37,17 @@ TEST(PaginaFuente, LinesWithoutCarriageReturnsAndTheNameWithoutDirectory) {
 }
 
 TEST(PaginaFuente, AFileThatCannotBeReadSaysSo) {
-  for (std::string ruta : {std::string("/nonexistent/dir/prog.s"), std::filesystem::temp_directory_path().string()}) {
+  // A pipe would block the read for ever: it is refused like a directory.
+  std::string tuberia = (std::filesystem::temp_directory_path() / "kesu_pagina_fuente_tuberia.s").string();
+  std::remove(tuberia.c_str());
+  ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
+  for (std::string ruta : {std::string("/nonexistent/dir/prog.s"), std::filesystem::temp_directory_path().string(),
+                           tuberia}) {
     TPaginaFuente p = LeePaginaFuente(ruta);
     EXPECT_FALSE(p.Leido);
     EXPECT_EQ(p.Lineas, std::vector<std::string>{"No se puede leer el fichero " + ruta});
   }
+  std::remove(tuberia.c_str());
   EXPECT_EQ(LeePaginaFuente("/nonexistent/dir/prog.s").Titulo, "prog.s");
 }
 
