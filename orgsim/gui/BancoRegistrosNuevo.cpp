@@ -13,6 +13,7 @@
 #include "Avisos.h"
 #include "DlgModValor.h"
 #include "FormatoDlg.h"
+#include "Guardia.h"
 #include "Selectores.h"
 #include "SuperficieQt.h"
 #include "UtilidadesSistema.h"
@@ -55,7 +56,7 @@ TfmrBancoRegistrosNuevo::TfmrBancoRegistrosNuevo(const TDatosVentanaBR& datos, Q
           [this](int fila, int, int, int) { FVista.SeleccionaFila(fila); });
   connect(m_grMemoria, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) {
     FVista.SeleccionaFila(fila);
-    ProtegeEvento([this] { EditaFila(); });
+    Guardia::Ejecuta([this] { EditaFila(); });
   });
   connect(m_grMemoria, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
     MuestraMenuModelo(Menu(), this, m_grMemoria->viewport()->mapToGlobal(p));
@@ -110,7 +111,7 @@ bool TfmrBancoRegistrosNuevo::eventFilter(QObject* o, QEvent* e) {
   if (o == m_grMemoria && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      ProtegeEvento([this] { EditaFila(); });
+      Guardia::Ejecuta([this] { EditaFila(); });
       m_grMemoria->viewport()->update();
       return true;
     }

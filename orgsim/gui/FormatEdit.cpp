@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "Guardia.h"
 #include "SuperficieQt.h"
 
 QPixmap GlifoQt(const std::string& nombre) {
@@ -49,7 +50,7 @@ TFormatEdit::TFormatEdit(QWidget* padre) : QLineEdit(padre), FBoton(new QToolBut
   FBoton->setCursor(Qt::ArrowCursor);
   FBoton->setFocusPolicy(Qt::NoFocus);
   FBoton->setAutoRaise(true);
-  connect(FBoton, &QToolButton::clicked, this, [this] { ProtegeEvento([this] { CambiaFormato(); }); });
+  connect(FBoton, &QToolButton::clicked, this, [this] { Guardia::Ejecuta([this] { CambiaFormato(); }); });
   FPalabra.FBitsDatos = 32;
   ColocaBoton();
   SetBoton();

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "Guardia.h"
 #include "SuperficieQt.h"
 #include "UtilidadesSistema.h"
 
@@ -87,7 +88,7 @@ TFormatoDlg::TFormatoDlg(QWidget* padre) : QDialog(padre) {
   });
   connect(m_btOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(m_btCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(m_btAyuda, &QPushButton::clicked, this, [] { ProtegeEvento([] { AyudaEnLinea(9); }); });
+  connect(m_btAyuda, &QPushButton::clicked, this, [] { Guardia::Ejecuta([] { AyudaEnLinea(9); }); });
   AyudaConF1(this, 9);
 
   FEstado.SetAgrupaBits(32);

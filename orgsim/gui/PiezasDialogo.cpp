@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "FormatEdit.h"
+#include "Guardia.h"
 #include "SuperficieQt.h"
 #include "UtilidadesSistema.h"
 
@@ -59,7 +60,7 @@ QVBoxLayout* Marco(QDialog* d, const char* titulo, QFormLayout* campos, std::ini
 }
 
 void BotonAyuda(QDialog* d, QPushButton* b, int contexto) {
-  QObject::connect(b, &QPushButton::clicked, b, [contexto] { ProtegeEvento([contexto] { AyudaEnLinea(contexto); }); });
+  QObject::connect(b, &QPushButton::clicked, b, [contexto] { Guardia::Ejecuta([contexto] { AyudaEnLinea(contexto); }); });
   AyudaConF1(d, contexto);
 }
 }  // namespace PiezasDialogo

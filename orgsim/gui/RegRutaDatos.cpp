@@ -11,6 +11,7 @@
 #include "DlgModValor.h"
 #include "EOReg.h"
 #include "FormatoDlg.h"
+#include "Guardia.h"
 #include "Selectores.h"
 #include "SuperficieQt.h"
 #include "UtilidadesSistema.h"
@@ -39,7 +40,7 @@ TfrmRegRutaDatos::TfrmRegRutaDatos(QWidget* padre) : QWidget(padre) {
           [this](int fila, int, int, int) { FVista.FFilaSel = fila < 0 ? 0 : fila; });
   connect(m_grRegistros, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) {
     FVista.FFilaSel = fila;
-    ProtegeEvento([this] { EditaFila(); });
+    Guardia::Ejecuta([this] { EditaFila(); });
   });
   connect(m_grRegistros, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { MuestraMenuModelo(Menu(), this, m_grRegistros->viewport()->mapToGlobal(p)); });
@@ -105,7 +106,7 @@ bool TfrmRegRutaDatos::eventFilter(QObject* o, QEvent* e) {
   if (o == m_grRegistros && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      ProtegeEvento([this] { EditaFila(); });
+      Guardia::Ejecuta([this] { EditaFila(); });
       return true;
     }
     if (k->key() == Qt::Key_Escape) {

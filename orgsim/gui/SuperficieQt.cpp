@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <QToolTip>
 
-#include "Avisos.h"
 #include "Entorno.h"
+#include "Guardia.h"
 #include "ImagenesQt.h"
 #include "TeclaAyuda.h"
 #include "UtilidadesSistema.h"
@@ -21,16 +21,6 @@ QFont FuenteQt(TFuente fuente) {
   f.setStyleHint(QFont::SansSerif);
   f.setPixelSize(fuente == TFuente::Etiqueta ? 9 : 11);
   return f;
-}
-
-void ProtegeEvento(const std::function<void()>& accion) {
-  try {
-    accion();
-  } catch (const Exception& e) {
-    Avisos().Error(std::string(e.ClassName()) + ": " + e.Message());
-  } catch (const std::exception& e) {
-    Avisos().Error(e.what());
-  }
 }
 
 void AyudaConF1(QWidget* ventana, int contexto) { PonContextoAyuda(ventana, contexto); }
@@ -65,9 +55,7 @@ QMenu* ConstruyeMenu(TMenu& menu, QWidget* padre) {
     a->setEnabled(i.Enabled);
     PonContextoAyuda(a, i.HelpContext);
     std::function<void()> accion = i.OnClick;
-    QObject::connect(a, &QAction::triggered, m, [accion] {
-      if (accion) ProtegeEvento(accion);
-    });
+    if (accion) QObject::connect(a, &QAction::triggered, m, Protegido(accion));
   }
   return m;
 }
@@ -170,7 +158,7 @@ void TSuperficieQt::Raton(QMouseEvent* e, void (TControlGrafico::*reaccion)(uint
   if (TControlGrafico* c = ControlEn(p.x(), p.y())) {
     const QPoint g = e->globalPosition().toPoint();
     const uint32_t k = Teclas(e);
-    ProtegeEvento([&] { (c->*reaccion)(k, g.x(), g.y()); });
+    Guardia::Ejecuta([&] { (c->*reaccion)(k, g.x(), g.y()); });
   }
 }
 
@@ -179,7 +167,7 @@ void TSuperficieQt::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   if (ControlEn(p.x(), p.y())) return Raton(e, &TControlGrafico::BotonDerecho);
   const QPoint g = e->globalPosition().toPoint();
-  if (FOnMenuVentana) ProtegeEvento([&] { FOnMenuVentana(g.x(), g.y()); });
+  if (FOnMenuVentana) Guardia::Ejecuta([&] { FOnMenuVentana(g.x(), g.y()); });
 }
 
 void TSuperficieQt::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -192,7 +180,7 @@ bool TSuperficieQt::event(QEvent* e) {
     auto* h = static_cast<QHelpEvent*>(e);
     TControlGrafico* c = ControlEn(h->pos().x(), h->pos().y());
     std::string texto;
-    if (c && c->FShowHint) ProtegeEvento([&] { texto = c->Hint(); });
+    if (c && c->FShowHint) Guardia::Ejecuta([&] { texto = c->Hint(); });
     if (texto.empty()) {
       QToolTip::hideText();
       e->ignore();

@@ -17,10 +17,6 @@ class QPainter;
 QColor ColorQt(TColor color);  // 0x00BBGGRR
 QFont FuenteQt(TFuente fuente);
 
-// Runs an action of the model from an event handler: no exception crosses
-// the event loop; a failure is shown as a message box.
-void ProtegeEvento(const std::function<void()>& accion);
-
 // States the window's help context for the application's help key (TeclaAyuda.h).
 void AyudaConF1(QWidget* ventana, int contexto);
 

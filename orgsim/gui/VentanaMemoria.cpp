@@ -10,6 +10,7 @@
 #include "Avisos.h"
 #include "DialogosMemoria.h"
 #include "Entorno.h"
+#include "Guardia.h"
 #include "ImagenesQt.h"
 #include "Selectores.h"
 #include "SuperficieQt.h"
@@ -92,7 +93,7 @@ void TVentanaMemoria::CreaRejilla(int columnas, std::function<std::string(int, i
   });
   connect(m_grMemoria, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
     FVistaBase.SeleccionaFila(i.row());
-    ProtegeEvento([this] { Edita(); });
+    Guardia::Ejecuta([this] { Edita(); });
     FModelo->Refresca();
   });
   connect(m_grMemoria, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -124,7 +125,7 @@ bool TVentanaMemoria::eventFilter(QObject* o, QEvent* e) {
     switch (k->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        ProtegeEvento([this] { Edita(); });
+        Guardia::Ejecuta([this] { Edita(); });
         Refresca();
         return true;
       case Qt::Key_Escape: Minimiza(); return true;

@@ -27,7 +27,10 @@
 #include "ElemOrg.h"
 #include "Entorno.h"
 #include "FormatEdit.h"
+#include "Avisos.h"
+#include "Excepciones.h"
 #include "FormatoDlg.h"
+#include "Guardia.h"
 #include "Imagenes.h"
 #include "SuperficieQt.h"
 
@@ -102,6 +105,26 @@ TEST_F(OrgGui, MenusFollowTheModel) {
   EXPECT_FALSE(acciones[2]->isChecked());
   acciones[0]->trigger();
   EXPECT_EQ(elegido, 1);
+}
+
+TEST_F(OrgGui, AFailingMenuActionGoesToTheProgramsHandler) {
+  // The handler reports the failure and ends the session; the menu shows nothing of its own.
+  GuionAvisos avisos;
+  std::vector<std::string> vistas;
+  auto anterior = Guardia::Instala([&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const Exception& x) {
+      vistas.push_back(std::string(x.ClassName()) + " " + x.Message());
+    }
+  });
+  TMenu m;
+  m.Items.push_back({"Contenido", "miContenido1", false, true, 33, [] { throw EFalloInterno("Elemento.ReadInput"); }});
+  std::unique_ptr<QMenu> q(ConstruyeMenu(m, nullptr));
+  q->actions()[0]->trigger();
+  Guardia::Instala(std::move(anterior));
+  EXPECT_EQ(vistas, std::vector<std::string>{"EFalloInterno Elemento.ReadInput"});
+  EXPECT_TRUE(avisos->FCajas.empty());
 }
 
 TEST_F(OrgGui, SurfacePaintsAndRoutesTheMouse) {
