@@ -415,20 +415,53 @@ int TParserLexer::Accion(int regla) {
   switch (regla) {
     case 1:
       return -1;
-    case 3: {
-      for (const auto& d : Directivas)
-        if (IgualEnMayusculas(t, d.nombre)) return d.token;
-      Grave(Formato("Directiva \"%s\" desconocida", MayusculasAscii(t).c_str()));
-    }
     case 4: {
       // Leading zeros do not count; more than two digits left is never a register.
       size_t i = 1;
       while (i + 1 < t.size() && t[i] == '0') ++i;
       int numero = 0;
       for (size_t k = i; k < t.size() && k < i + 3; ++k) numero = numero * 10 + (t[k] - '0');
-      if (t.size() - i > 2 || numero > 31) Grave(Formato("Registro %s no valido", t.c_str()));
+      if (t.size() - i > 2 || numero > 31) RegistroNoValido();
       FValor.Entero = numero;
       return REGISTRO;
+    }
+    case 9: {
+      int64_t numero = 0;
+      if (t.size() <= 10)
+        for (char c : t) numero = numero * 10 + (c - '0');
+      if (t.size() > 10 || numero > 2147483647LL) return DecimalGrande();
+      FValor.Entero = static_cast<int32_t>(numero);
+      return NUMERO;
+    }
+    case 10:
+      FValor.Cadena.assign(t, 0, std::min(t.size() - 1, MaxNombre));
+      return ETIQUETA;
+    case 11:
+      return Identificador();
+    case 15:
+      return static_cast<unsigned char>(t[0]);
+    default:
+      return AccionInfrecuente(regla);
+  }
+}
+
+[[gnu::cold, gnu::noinline]] void TParserLexer::RegistroNoValido() {
+  Grave(Formato("Registro %s no valido", FTexto.c_str()));
+}
+
+[[gnu::cold, gnu::noinline]] int TParserLexer::DecimalGrande() {
+  ReportaError(Formato("Numero %s demasiado grande", FTexto.c_str()));
+  return -1;
+}
+
+// The rules that seldom match, after the text went to the echo.
+[[gnu::noinline]] int TParserLexer::AccionInfrecuente(int regla) {
+  const std::string& t = FTexto;
+  switch (regla) {
+    case 3: {
+      for (const auto& d : Directivas)
+        if (IgualEnMayusculas(t, d.nombre)) return d.token;
+      Grave(Formato("Directiva \"%s\" desconocida", MayusculasAscii(t).c_str()));
     }
     case 5:
       Grave("Punto flotante no soportado.");
@@ -452,22 +485,6 @@ int TParserLexer::Accion(int regla) {
       FValor.Entero = static_cast<int32_t>(TextoBinarioAEntero(digitos));
       return NUMERO;
     }
-    case 9: {
-      int64_t numero = 0;
-      if (t.size() <= 10)
-        for (char c : t) numero = numero * 10 + (c - '0');
-      if (t.size() > 10 || numero > 2147483647LL) {
-        ReportaError(Formato("Numero %s demasiado grande", t.c_str()));
-        return -1;
-      }
-      FValor.Entero = static_cast<int32_t>(numero);
-      return NUMERO;
-    }
-    case 10:
-      FValor.Cadena.assign(t, 0, std::min(t.size() - 1, MaxNombre));
-      return ETIQUETA;
-    case 11:
-      return Identificador();
     case 12:
       FValor.Cadena.assign(t, 1, t.size() - 2);
       return CADENA;
@@ -475,8 +492,6 @@ int TParserLexer::Accion(int regla) {
       return DESP_IZQ;
     case 14:
       return DESP_DER;
-    case 15:
-      return static_cast<unsigned char>(t[0]);
     default:
       Grave(t + "no reconocido!");
   }

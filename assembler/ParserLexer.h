@@ -140,6 +140,9 @@ private:
   // would need characters beyond them or more than MaxTexto.
   int EncajaDirecto();
   int Accion(int regla);
+  int AccionInfrecuente(int regla);
+  [[noreturn]] void RegistroNoValido();
+  int DecimalGrande();
   int Identificador();
 
   std::unique_ptr<std::istream> FEntrada;
