@@ -172,6 +172,23 @@ TMElem* TMemBlock::BuscaBloque(int32_t a) const {
   return GetBloque(Busca(a, [a](const TMElem& b) { return b.FInicio <= a && a <= b.FFin; }));
 }
 
+TMElem* TMemBlock::BuscaBloqueDeRango(int32_t a, int32_t n) const {
+  const int64_t ultimo = int64_t{a} + n - 1;
+  if (n <= 0 || ultimo > INT32_MAX) return nullptr;
+  const int32_t i = Busca(a, [a](const TMElem& b) { return b.FInicio <= a && a <= b.FFin; });
+  if (i < 0) return nullptr;
+  const TMElem& b = *FBloques[static_cast<size_t>(i)];
+  // Past a, the search stops at the first block holding the address: at this
+  // one when it holds the whole range before its end and none before it
+  // holds any of the range.
+  if (ultimo > b.FFin || ultimo >= b.FinBytes()) return nullptr;
+  for (int32_t k = 0; k < i; ++k) {
+    const TMElem& e = *FBloques[static_cast<size_t>(k)];
+    if (e.FInicio <= ultimo && int64_t{a} + 1 <= e.FFin) return nullptr;
+  }
+  return FBloques[static_cast<size_t>(i)].get();
+}
+
 int32_t TMemBlock::IndiceBloque(int32_t a) const {
   // An unset cache block size rounds nothing.
   int32_t tam = Entorno.FTamBloque > 0 ? Entorno.FTamBloque : 1;

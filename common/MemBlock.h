@@ -78,6 +78,9 @@ public:
   // The block that holds a (FInicio <= a <= FFin); where one block ends
   // exactly where the next begins, the next one. None when no block does.
   TMElem* BuscaBloque(int32_t a) const;
+  // The block BuscaBloque gives for every address of a .. a+n-1 when that is
+  // one block for them all; null otherwise (or for addresses beyond int32).
+  TMElem* BuscaBloqueDeRango(int32_t a, int32_t n) const;
   // As BuscaBloque with FInicio rounded down to the cache block size; -1 when none.
   int32_t IndiceBloque(int32_t a) const;
   // n bytes of the image from address a into bytes[0 .. n-1] (gaps give 0).

@@ -1,5 +1,7 @@
 #include "Memoria.h"
 
+#include <cstdint>
+
 #include "FichDLX.h"
 #include "TablaSimbolos.h"
 #include "Utilidades.h"
@@ -63,6 +65,30 @@ void TMemoria::Escribe(uint32_t a, uint8_t tipo, uint32_t valor) {
   } else {
     b->EscribeByteEn(static_cast<int32_t>(a), static_cast<uint8_t>(valor));
   }
+}
+
+namespace {
+// The block of a byte range of a zone when one block of the kind holds it,
+// at addresses that stay within int32 as the single accesses take them.
+TMElem* BloqueDeRango(const TMemBlock& imagen, uint32_t a, uint8_t tipo, int32_t n) {
+  if (tipo == TipoZonaMemoria::Codigo || a > uint32_t(INT32_MAX)) return nullptr;
+  TMElem* b = imagen.BuscaBloqueDeRango(static_cast<int32_t>(a), n);
+  return b && b->FTipo == tipo ? b : nullptr;
+}
+}  // namespace
+
+bool TMemoria::LeeBytes(uint32_t a, uint8_t tipo, uint8_t* bytes, int32_t n) const {
+  const TMElem* b = BloqueDeRango(*FImagen, a, tipo, n);
+  if (!b) return false;
+  for (int32_t i = 0; i < n; ++i) bytes[i] = b->LeeByteEn(static_cast<int32_t>(a) + i);
+  return true;
+}
+
+bool TMemoria::EscribeBytes(uint32_t a, uint8_t tipo, const uint8_t* bytes, int32_t n) {
+  TMElem* b = BloqueDeRango(*FImagen, a, tipo, n);
+  if (!b) return false;
+  for (int32_t i = 0; i < n; ++i) b->EscribeByteEn(static_cast<int32_t>(a) + i, bytes[i]);
+  return true;
 }
 
 uint8_t TMemoria::TipoZona(uint32_t a) const {

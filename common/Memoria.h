@@ -40,6 +40,12 @@ public:
   void EscribeDato(uint32_t a, uint8_t b) { Escribe(a, TipoZonaMemoria::Datos, b); }
   void EscribePila(uint32_t a, uint8_t b) { Escribe(a, TipoZonaMemoria::Pila, b); }
 
+  // The n bytes from a of a zone of the kind (not code), as n calls of Lee
+  // and Escribe would give and leave them, when one block holds them all;
+  // false, having done nothing, otherwise.
+  bool LeeBytes(uint32_t a, uint8_t tipo, uint8_t* bytes, int32_t n) const;
+  bool EscribeBytes(uint32_t a, uint8_t tipo, const uint8_t* bytes, int32_t n);
+
   uint8_t TipoZona(uint32_t a) const;
   bool EsCodigo(uint32_t a) const { return TipoZona(a) == TipoZonaMemoria::Codigo; }
   bool EsDato(uint32_t a) const { return TipoZona(a) == TipoZonaMemoria::Datos; }

@@ -42,19 +42,22 @@ uint32_t TEOMD::LeePalabra(uint32_t direccion) const {
   CompruebaAlineacion(direccion);
   if (!FMemoria) throw EFalloUsuario(" Error de lectura. Direccion " + DireccionHexa(direccion) + " no valida");
   uint8_t b[4];
-  for (uint32_t i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(FMemoria->Lee(direccion + i, Zona()));
+  // One search when one block holds the word, else byte by byte with each byte's own error.
+  if (!FMemoria->LeeBytes(direccion, Zona(), b, 4))
+    for (uint32_t i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(FMemoria->Lee(direccion + i, Zona()));
   return BytesAEntero(b[0], b[1], b[2], b[3]);
 }
 
 void TEOMD::WriteWord(uint32_t direccion, uint32_t valor) {
   CompruebaAlineacion(direccion);
   if (!FMemoria) throw EFalloUsuario(" Direccion de dato " + DireccionHexa(direccion) + ", no valida");
+  uint8_t b[4];
+  EnteroABytes(valor, b[0], b[1], b[2], b[3]);
+  if (FMemoria->EscribeBytes(direccion, Zona(), b, 4)) return;  // one block of the zone holds the word
   // Every byte is checked before any is written, so a word that crosses the
   // end of the zone leaves memory as it was; the memory raises its own error.
   for (uint32_t i = 0; i < 4; ++i)
     if (FMemoria->TipoZona(direccion + i) != Zona()) FMemoria->Escribe(direccion + i, Zona(), 0);
-  uint8_t b[4];
-  EnteroABytes(valor, b[0], b[1], b[2], b[3]);
   for (uint32_t i = 0; i < 4; ++i) FMemoria->Escribe(direccion + i, Zona(), b[i]);
 }
 

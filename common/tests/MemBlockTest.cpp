@@ -252,3 +252,33 @@ TEST_F(MemBlock, CreaBloqueDatos) {
   EXPECT_EQ(imagen.GetBloque(0)->FInicio, 0xF0);  // kept sorted
   EXPECT_THROW(imagen.CreaBloqueDatos(0x400, 0, fuente), EVLimites);
 }
+
+TEST_F(MemBlock, WordRangeFindsWhatEveryByteFinds) {
+  // Blocks as [first, end) pairs; the range search must answer only where
+  // each of the four addresses finds that same block on its own.
+  struct Caso {
+    std::vector<std::pair<int32_t, int32_t>> bloques;
+    std::vector<std::pair<int32_t, int32_t>> hallados;  // (a, first of the block) of some answers
+  } casos[] = {
+      {{{0, 16}, {16, 32}}, {{0, 0}, {12, 0}, {13, -1}, {16, 16}, {28, 16}, {29, -1}, {-1, -1}}},
+      {{{0, 8}, {4, 20}, {8, 12}}, {{8, -1}, {4, 0}, {5, -1}, {12, 4}}},  // overlapping
+      {{{0, 8}, {12, 24}}, {{4, 0}, {6, -1}, {10, -1}, {12, 12}}},          // a gap
+  };
+  for (const Caso& c : casos) {
+    TMemBlock m;
+    for (auto [inicio, fin] : c.bloques) m.AnadeBloque(std::make_unique<TMElem>(TipoBloque::Datos, inicio, fin));
+    int respuestas = 0;
+    for (int32_t a = -2; a <= 40; ++a) {
+      TMElem* r = m.BuscaBloqueDeRango(a, 4);
+      if (!r) continue;
+      ++respuestas;
+      for (int32_t k = 0; k < 4; ++k) EXPECT_EQ(m.BuscaBloque(a + k), r) << a << "+" << k;
+    }
+    EXPECT_GT(respuestas, 0);
+    for (auto [a, inicio] : c.hallados) {
+      TMElem* r = m.BuscaBloqueDeRango(a, 4);
+      EXPECT_EQ(r ? r->FInicio : -1, inicio) << a;
+    }
+  }
+  EXPECT_EQ(imagen.BuscaBloqueDeRango(INT32_MAX - 2, 4), nullptr);
+}
