@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "TeclaAyuda.h"
 #include "VentanasSinPantalla.h"
 
 TEstadoEjecucionFrm::TEstadoEjecucionFrm(QWidget* propietario)
@@ -13,6 +14,7 @@ TEstadoEjecucionFrm::TEstadoEjecucionFrm(QWidget* propietario)
   setWindowTitle("Estado de ejecución");
   // Closing only hides it: the window menu shows it again.
   setAttribute(Qt::WA_DeleteOnClose, false);
+  PonContextoAyuda(this, 18);
   auto* rejilla = new QGridLayout(this);
   auto valor = [this](const char* nombre) {
     auto* l = new QLabel(this);

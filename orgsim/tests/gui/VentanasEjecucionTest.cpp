@@ -16,6 +16,7 @@
 #include "FuenteFrm.h"
 #include "PropietarioMdi.h"
 #include "SuperficieQt.h"
+#include "TeclaAyuda.h"
 #include "../MontajeElemento.h"
 #include "EOALU.h"
 #include "Entorno.h"
@@ -37,6 +38,7 @@ TEST_F(VentanasEjecucion, StateWindowStartsAtZeroAndHidesOnClose) {
   auto* frm = principal.findChild<TEstadoEjecucionFrm*>();
   ASSERT_NE(frm, nullptr);
   EXPECT_EQ(frm->windowTitle(), "Estado de ejecución");
+  EXPECT_EQ(ContextoAyudaDe(frm), 18);
   EXPECT_EQ(frm->m_lbCiclo->text(), "0");
   EXPECT_EQ(frm->m_lbInstruccion->text(), "0");
   EXPECT_EQ(frm->m_lbPC->text(), "0x00000000");
