@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 TFICHERO::TFICHERO(const std::string& nombre, uint8_t modo) : FModo(modo), FNombre(nombre) {
   if (nombre.empty()) throw EFNombreNoValido("El nombre de fichero no puede ser vacio");
@@ -22,6 +23,13 @@ template <size_t N>
 bool TFicheroRegistros<N>::Abre() {
   const char* modo = FModo == Lectura ? "rb" : FModo == Escritura ? "wb" : nullptr;
   if (!modo) return false;
+  // A pipe would block the read or the write for ever, and a device could be
+  // read without end: records are read from regular files only, and written
+  // to anything but a pipe or a socket.
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status estado = fs::status(FNombre, error);
+  if (FModo == Lectura ? !fs::is_regular_file(estado) : fs::is_fifo(estado) || fs::is_socket(estado)) return false;
   FFichero = std::fopen(FNombre.c_str(), modo);
   return FFichero != nullptr;
 }

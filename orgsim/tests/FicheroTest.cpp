@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+
 #include "CamposRegistro.h"
 #include "Excepciones.h"
 #include "Fichero.h"
@@ -278,6 +280,17 @@ TEST_F(FicheroOrg, OpeningModesAndStates) {
   TFOrg ausente(Ruta("no/hay/dir.rd"), TFICHERO::Escritura);
   EXPECT_EQ(ausente.FEstado, TFICHERO::NoAbierto);
   EXPECT_FALSE(ausente.EscribeRegistro());
+  // A pipe, a directory or a device in a file's place cannot be opened for
+  // reading (a pipe would block, a device may never end); a pipe cannot be
+  // opened for writing either.
+  ASSERT_EQ(mkfifo(Ruta("tuberia.rd").c_str(), 0600), 0);
+  fs::create_directory(Ruta("carpeta.ani"));
+  for (uint8_t modo : {TFICHERO::Lectura, TFICHERO::Escritura}) {
+    EXPECT_EQ(TFOrg(Ruta("tuberia.rd"), modo).FEstado, TFICHERO::NoAbierto);
+    EXPECT_EQ(TFAni(Ruta("carpeta.ani"), modo).FEstado, TFICHERO::NoAbierto);
+  }
+  EXPECT_EQ(TTablaConfEO(Ruta("tuberia.rd")).Count(), 0);
+  if (fs::exists("/dev/zero")) EXPECT_EQ(TTablaConfEO("/dev/zero").Count(), 0);
   TFAni sinFichero(Ruta("no.ani"), TFICHERO::Lectura);
   EXPECT_EQ(sinFichero.FEstado, TFICHERO::NoAbierto);
   EXPECT_FALSE(sinFichero.LeeRegistro());
