@@ -3,6 +3,7 @@
 #include "Avisos.h"
 #include "DlgModValor.h"
 #include "Entorno.h"
+#include "Excepciones.h"
 #include "FormatoDlg.h"
 #include "ListaBreakPoint.h"
 #include "Utilidades.h"
@@ -36,15 +37,21 @@ TfrmMemoriaDatosNueva::TfrmMemoriaDatosNueva(const TDatosVentanaMD& d)
 void TfrmMemoriaDatosNueva::Edita() {
   const uint32_t a = FVista.Direccion(FVista.FFilaSel);
   if (!FVista.FLee || !FVista.EnZona(FVista.FFilaSel)) return;
-  TModificaValor m;
-  m.prNombre = "Dirección " + DireccionHexa(a);
-  uint32_t nuevo = 0;
-  if (!m.Execute(FVista.FLee(a), nuevo, this)) return;
-  if (!FEscribe) {
-    Avisos().Mensaje("No hay asignada ninguna rutina de escritura");
-    return;
+  // The last word of a zone may run past its end: it cannot be read or
+  // written whole. The memory's message is shown and the session goes on.
+  try {
+    TModificaValor m;
+    m.prNombre = "Dirección " + DireccionHexa(a);
+    uint32_t nuevo = 0;
+    if (!m.Execute(FVista.FLee(a), nuevo, this)) return;
+    if (!FEscribe) {
+      Avisos().Mensaje("No hay asignada ninguna rutina de escritura");
+      return;
+    }
+    FEscribe(a, nuevo);
+  } catch (const EFalloUsuario& e) {
+    Avisos().Error(e.Message());
   }
-  FEscribe(a, nuevo);
   Refresca();
 }
 

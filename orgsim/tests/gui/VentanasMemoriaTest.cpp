@@ -131,3 +131,29 @@ TEST_F(VentanasMemoria, DataWindowShowsValuesInTheirFormatAndMarksWatches) {
   md.CierraVentanas();
   EXPECT_TRUE(FArea->subWindowList().isEmpty());
 }
+
+TEST_F(VentanasMemoria, ALastWordPastTheEndOfTheZoneIsNotEditedAndTheSessionGoesOn) {
+  // A six-byte data zone: its second row holds two bytes of a word.
+  ConstructorKES k;
+  k.Codigo(0x100, {0x44000000});
+  k.Datos(0x2000, {1, 2, 3, 4, 5, 6});
+  FicheroTemporal fichero;
+  TMemoria memoria;
+  ASSERT_TRUE(memoria.CargaPrograma(k.Guarda(fichero.ruta)));
+  Entorno.FInicioDatos = memoria.InicioDatos();
+  Entorno.FFinDatos = memoria.FinDatos();
+  auto m = Montaje::De<TEOMD>(ConfPrueba(tteMD, 2, 1, 2, "MD"));
+  auto& md = m.Como<TEOMD>();
+  md.AsignaPrograma(&memoria, memoria.InicioDatos(), memoria.FinDatos(), &FLista);
+  md.AbreVentana();
+  ASSERT_EQ(FArea->subWindowList().size(), 1);
+  auto* v = qobject_cast<TfrmMemoriaDatosNueva*>(FArea->subWindowList().front()->widget());
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->FModelo->rowCount(), 2);
+  v->FVista.SeleccionaFila(1);
+  ASSERT_TRUE(v->FVista.EnZona(1));
+  EXPECT_NO_THROW(v->Edita());
+  EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{" Error de lectura. Direccion 0x00002007 no valida"});
+  EXPECT_EQ(memoria.LeeDato(0x2005), 6u);
+  md.CierraVentanas();
+}
