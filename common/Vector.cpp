@@ -62,10 +62,9 @@ uint64_t TVector::EscribeCabecera(TEscritorBinario& flujo, const char* etiqueta)
   return static_cast<uint64_t>(c.FNumero);
 }
 
-void TVector::CompruebaIndice(int64_t i) const {
-  if (i < FInferior || i > FSuperior)
-    throw EVRango(Formato("El elemento %lld no esta dentro de los limites [%d..%d]",
-                          static_cast<long long>(i), FInferior, FSuperior));
+void TVector::FueraDeRango(int64_t i) const {
+  throw EVRango(Formato("El elemento %lld no esta dentro de los limites [%d..%d]", static_cast<long long>(i),
+                        FInferior, FSuperior));
 }
 
 namespace {

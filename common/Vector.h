@@ -89,7 +89,11 @@ public:
   // New bounds with every slot empty. Bad bounds raise EVLimites and leave
   // the vector as it was.
   void SetLimites(int32_t inferior, int32_t superior);
-  void CompruebaIndice(int64_t i) const;
+  // Inline: every simulated memory access goes through it.
+  void CompruebaIndice(int64_t i) const {
+    if (i < FInferior || i > FSuperior) FueraDeRango(i);
+  }
+  [[noreturn]] void FueraDeRango(int64_t i) const;
   int32_t GetNumElementos() const { return FSuperior - FInferior + 1; }
   int32_t Inferior() const { return FInferior; }
   int32_t Superior() const { return FSuperior; }
