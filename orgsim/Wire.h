@@ -151,7 +151,7 @@ public:
   // What every port operation touches, together at the front.
   uint32_t FValor = 0;
   uint8_t FTipo;
-  bool FDirecto = false;  // driven and on no bus line (TWire)
+  bool FDirecto = false;  // driven and on no bus line: kept by TWire, which alone sets FTipo and FBus
   bool FVacio = false;  // the value protocol's mark (TWire)
 protected:
   bool FHintValor = false;  // beside FVacio: a port write sets both in one store
