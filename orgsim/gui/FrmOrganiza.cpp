@@ -146,6 +146,9 @@ std::unique_ptr<IVentanaOrganizacion> CreaVentanaOrganizacion(QMdiArea* area, QW
   QMdiSubWindow* marco = nullptr;
   if (area) {
     marco = area->addSubWindow(frm);
+    // Minimise and close only: the drawing has its own size.
+    marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     marco->resize(frm->size());
   }
   return std::make_unique<TVentanaOrganizacionQt>(frm, marco);

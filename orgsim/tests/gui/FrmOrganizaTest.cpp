@@ -50,6 +50,10 @@ TEST_F(FrmOrganizaTest, DibujaLaOrganizacionEnSuVentana) {
   EXPECT_EQ(frm->windowTitle().toStdString(), "Organizacion SUBDLX  --> U.C. Cableada con R.D. de ciclo largo");
   EXPECT_TRUE(marco->isEnabled());
   EXPECT_EQ(area.activeSubWindow(), marco);
+  // Its title bar has minimise and close buttons, no maximise.
+  EXPECT_TRUE(marco->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(marco->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(marco->windowFlags() & Qt::WindowMaximizeButtonHint);
   TSuperficieQt* superficie = frm->Superficie();
   EXPECT_EQ(&s.VentanaOrganizacion().Superficie(), static_cast<TSuperficie*>(superficie));
   // The surface takes in every element.
