@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
   inicio->repaint();
   Espera(3000);
 
+  // The application's name only: a display name would be appended to every
+  // window title ("KESU (Kesudora) - [prog.s] — KESU (Kesudora)").
   QApplication::setApplicationName("KESU (Kesudora)");
-  QApplication::setApplicationDisplayName("KESU (Kesudora)");
   TMainWin principal(QCoreApplication::applicationDirPath().toStdString());
   bool creada = false;
   Guardia::Ejecuta([&] {
