@@ -9,10 +9,50 @@
 }
 
 %code requires {
+#include <deque>
+#include <string>
+
 #include "ParserLexer.h"
 class TParser;
-/* Values hold strings: the stacks are never copied bytewise. */
-#define GRAMSTYPE TValorToken
+
+/* A grammar value's text: it points into the texts of the line being parsed. */
+struct TTextoValor {
+  const std::string* FTexto = &Vacio;
+  operator const std::string&() const { return *FTexto; }
+  static inline const std::string Vacio;
+};
+
+/* Values stay small and trivially copyable: the stacks move them at every
+   step. Only instruction tokens carry a Byte, and no action reads their
+   Entero2, so the two share their place. */
+struct TValorGramatica {
+  int32_t Entero = 0;
+  union {
+    int32_t Entero2 = 0;
+    uint8_t Byte;
+  };
+  TTextoValor Cadena;
+};
+
+/* The texts the scanner gave since the last line end. A line end shifted
+   reduces the whole line, so no value refers to them once the next token is
+   asked for; their strings are kept to be reused. */
+class TTextosLinea {
+public:
+  TTextoValor Guarda(std::string& texto) {
+    if (FUsados == FTextos.size()) FTextos.emplace_back();
+    FTextos[FUsados].swap(texto);
+    return TTextoValor{&FTextos[FUsados++]};
+  }
+  void Vacia() { FUsados = 0; }
+  bool FLineaCerrada = false;
+
+private:
+  std::deque<std::string> FTextos;  // never moves its elements as it grows
+  size_t FUsados = 0;
+};
+
+#define GRAMSTYPE TValorGramatica
 #define GRAMSTYPE_IS_DECLARED 1
 }
 
@@ -21,13 +61,22 @@ class TParser;
 /* The scanner is the parser's own yylex, not the prefixed name. */
 #undef yylex
 namespace {
-int yylex(TValorToken* valor, TParser& p) {
+int yylex(TValorGramatica* valor, TParser& p, TTextosLinea& textos) {
+  if (textos.FLineaCerrada) textos.Vacia();
   int token = p.yylex();
-  *valor = std::move(p.FValor);
+  TValorToken& leido = p.FValor;
+  valor->Entero = leido.Entero;
+  if (token >= INS_R && token <= INS_JR)
+    valor->Byte = leido.Byte;
+  else
+    valor->Entero2 = leido.Entero2;
+  // Only these tokens carry a text; the others' is empty.
+  valor->Cadena = token == IDENTIFICADOR || token == ETIQUETA || token == CADENA ? textos.Guarda(leido.Cadena) : TTextoValor{};
+  textos.FLineaCerrada = token == FIN_LINEA;
   return token;
 }
 
-void gramerror(TParser& p, const char* mensaje) {
+void gramerror(TParser& p, TTextosLinea&, const char* mensaje) {
   // Bison's only other message is the one for a full stack.
   p.ReportaError(std::string(mensaje) == "syntax error" ? "syntax error" : "yyparse stack overflow");
 }
@@ -43,7 +92,7 @@ void gramerror(TParser& p, const char* mensaje) {
 %define api.token.prefix {GRAM_}
 %define lr.default-reduction consistent
 %define parse.error simple
-%param {TParser& p}
+%param {TParser& p} {TTextosLinea& textos}
 
 %token REGISTRO 257
 %token NUMERO 259
@@ -298,6 +347,7 @@ primario
 %%
 
 int ParseaFuente(TParser& p) {
-  int resultado = gramparse(p);
+  TTextosLinea textos;
+  int resultado = gramparse(p, textos);
   return resultado == 0 ? 0 : 1;
 }

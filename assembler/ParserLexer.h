@@ -54,25 +54,12 @@ enum TToken : int {
   DIR_HALF = 292,
 };
 
-// Value of a token or of a grammar symbol.
+// Value of the last token.
 struct TValorToken {
   int32_t Entero = 0;
   int32_t Entero2 = 0;
   uint8_t Byte = 0;
   std::string Cadena;
-
-  TValorToken() = default;
-  TValorToken(const TValorToken&) = default;
-  TValorToken(TValorToken&&) noexcept = default;
-  TValorToken& operator=(TValorToken&&) noexcept = default;
-  // The parser copies a value at every step, and most carry no text.
-  TValorToken& operator=(const TValorToken& otro) {
-    Entero = otro.Entero;
-    Entero2 = otro.Entero2;
-    Byte = otro.Byte;
-    if (!Cadena.empty() || !otro.Cadena.empty()) Cadena = otro.Cadena;
-    return *this;
-  }
 };
 
 // Octal and binary digit texts to a 32-bit pattern; EConvertError on a bad
