@@ -12,6 +12,14 @@
 inline std::string PrimerosCaracteres(const std::string& texto, size_t n) { return CortaCaracteres(texto, n); }
 
 inline int32_t LeeI32(const uint8_t* p) { return static_cast<int32_t>(LeeU32En(p)); }
+// A point of a drawing. A damaged file may hold any 32-bit number; taken
+// within 2^28 pixels of the origin (far beyond any drawing), the sums and
+// differences that place boxes, segments and labels cannot overflow.
+inline constexpr int32_t kLimiteCoordenada = 1 << 28;
+inline int32_t LeeCoordenada(const uint8_t* p) {
+  const int32_t v = LeeI32(p);
+  return v < -kLimiteCoordenada ? -kLimiteCoordenada : v > kLimiteCoordenada ? kLimiteCoordenada : v;
+}
 inline uint16_t LeeU16(const uint8_t* p) { return LeeU16En(p); }
 inline void EscribeI32(uint8_t* p, int32_t valor) { EscribeU32En(p, static_cast<uint32_t>(valor)); }
 inline void EscribeU16(uint8_t* p, uint16_t valor) { EscribeU16En(p, valor); }

@@ -35,8 +35,8 @@ TConfEO TConfEO::Lee(const uint8_t* r) {
   c.Nombre = LeeCadena(r + 7, 30);
   c.Dibujo = LeeCadena(r + 38, 30);
   c.Descripcion = LeeCadena(r + 69, 255);
-  c.Left = LeeI32(r + 328);
-  c.Top = LeeI32(r + 332);
+  c.Left = LeeCoordenada(r + 328);
+  c.Top = LeeCoordenada(r + 332);
   c.Height = LeeU16(r + 336);
   c.Width = LeeU16(r + 338);
   c.Entradas = r[340];
@@ -87,8 +87,8 @@ TConfWire TConfWire::Lee(const uint8_t* r) {
   c.DestinoPuerto = r[302];
   c.DestinoClase = r[303];
   c.Tipo = r[304];
-  c.EtiX = LeeI32(r + 308);
-  c.EtiY = LeeI32(r + 312);
+  c.EtiX = LeeCoordenada(r + 308);
+  c.EtiY = LeeCoordenada(r + 312);
   c.EtiOrientacion = r[316];
   c.ClaseSenal = r[317];
   c.Presentacion = r[318];
@@ -109,10 +109,10 @@ void TConfLinWire::Escribe(uint8_t* r) const {
 TConfLinWire TConfLinWire::Lee(const uint8_t* r) {
   TConfLinWire c;
   c.Cable = r[4];
-  c.X1 = LeeI32(r + 8);
-  c.Y1 = LeeI32(r + 12);
-  c.X2 = LeeI32(r + 16);
-  c.Y2 = LeeI32(r + 20);
+  c.X1 = LeeCoordenada(r + 8);
+  c.Y1 = LeeCoordenada(r + 12);
+  c.X2 = LeeCoordenada(r + 16);
+  c.Y2 = LeeCoordenada(r + 20);
   c.Direccion = r[24];
   c.Flecha = r[25];
   return c;

@@ -11,6 +11,7 @@
 #include "Excepciones.h"
 #include "Fichero.h"
 #include "TablaConf.h"
+#include "Wire.h"
 
 namespace fs = std::filesystem;
 
@@ -323,6 +324,42 @@ TEST_F(FicheroOrg, DamagedFilesGiveReadErrors) {
   EXPECT_EQ(e.Get(1).Nombre, std::string(30, 'x'));
   EXPECT_EQ(e.Get(1).Descripcion.size(), 255u);
   EXPECT_EQ(e.Get(1).Origen, std::string(30, 'x'));
+}
+
+TEST_F(FicheroOrg, PointsOfADamagedFileAreTakenWithin2To28Pixels) {
+  // Any 32-bit number may stand where a point is: the boxes, segments and
+  // labels placed from it must not overflow.
+  auto registro = [](uint8_t clase, std::initializer_list<std::pair<size_t, int32_t>> campos) {
+    std::vector<uint8_t> r(408, 0);
+    r[0] = clase;
+    r[4] = 1;
+    for (auto [desplazamiento, valor] : campos) EscribeI32(r.data() + desplazamiento, valor);
+    return r;
+  };
+  std::vector<uint8_t> b;
+  for (const auto& r : {registro(0, {{328, INT32_MIN}, {332, INT32_MAX}}),
+                        registro(1, {{308, -1}, {312, INT32_MIN + 5}}),
+                        registro(2, {{8, INT32_MIN + 16}, {12, 20}, {16, 419}, {20, INT32_MAX}})})
+    b.insert(b.end(), r.begin(), r.end());
+  EscribeBytes("extremos.rd", b);
+  const TTablaConfEO e(Ruta("extremos.rd"));
+  const int32_t limite = 1 << 28;
+  EXPECT_EQ(e.Get(1).Left, -limite);
+  EXPECT_EQ(e.Get(1).Top, limite);
+  const TTablaConfWire w(Ruta("extremos.rd"));
+  EXPECT_EQ(w.Get(1).EtiX, -1);  // no label
+  EXPECT_EQ(w.Get(1).EtiY, -limite);
+  const TTablaConfLinWire s(Ruta("extremos.rd"));
+  TConfLinWire l = s.Get(1);
+  EXPECT_EQ(l.X1, -limite);
+  EXPECT_EQ(l.X2, 419);
+  EXPECT_EQ(l.Y2, limite);
+  TSuperficie ventana;
+  const std::pair<uint8_t, TRectangulo> bandas[] = {{1, {-limite, 16, limite + 420, 8}}, {3, {-limite - 4, 20, 8, limite - 19}}};
+  for (auto [direccion, banda] : bandas) {
+    l.Direccion = direccion;
+    EXPECT_EQ(TLinea(&ventana, l, nullptr, nullptr, 0).Limites(), banda) << int(direccion);
+  }
 }
 
 TEST(CamposRegistro, TextsAreCutAndConverted) {
