@@ -16,6 +16,9 @@ QPixmap Placeholder(const std::string& nombre, QSize tam) {
     const QFontMetrics fm(fuente);
     tam = QSize(fm.horizontalAdvance(texto) + 8, fm.height() + 6);
   }
+  // A box from a damaged file may be 65535 pixels a side: the frame is drawn
+  // at the top left of it, no larger than any picture can be.
+  tam = tam.boundedTo(QSize(kLadoMaximoPlaceholder, kLadoMaximoPlaceholder));
   QPixmap p(tam);
   p.fill(QColor(0xFF, 0xF4, 0xF4));
   QPainter pintor(&p);

@@ -19,7 +19,9 @@ QPixmap DibujoDe(const Imagenes* lib, const std::string& nombre, QSize tamPlaceh
 // is not twice as wide as high is used for both.
 QIcon IconoBoton(const Imagenes* lib, const std::string& nombre);
 
-// The framed box with the name that stands for a missing picture.
+// The framed box with the name that stands for a missing picture, at most
+// kLadoMaximoPlaceholder pixels a side.
+inline constexpr int kLadoMaximoPlaceholder = 1024;
 QPixmap Placeholder(const std::string& nombre, QSize tam = {});
 
 // A copy of the picture with every opaque pixel of colour de painted a; used for the transparent colours of the pictures (silver grid cells, the

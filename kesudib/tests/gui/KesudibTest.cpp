@@ -175,6 +175,8 @@ TEST_F(Biblioteca, DibujoDeGivesThePictureOrAFramedPlaceholder) {
     EXPECT_EQ(img.pixel(0, 0), 0xFFC00000u);  // the frame
     EXPECT_EQ(img.pixel(c.tam.width() - 1, c.tam.height() - 1), 0xFFC00000u);
   }
+  // A huge box gets a frame of bounded size.
+  EXPECT_EQ(DibujoDe(nullptr, "NO_EXISTE", QSize(5000, 300)).size(), QSize(kLadoMaximoPlaceholder, 300));
   // Without a size the box fits the name.
   const QPixmap sinTam = DibujoDe(nullptr, "UN_NOMBRE_LARGO");
   EXPECT_GT(sinTam.width(), sinTam.height());
