@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Arranque.h"
 #include "Avisos.h"
 #include "Entorno.h"
 #include "Reloj.h"
@@ -215,9 +216,18 @@ public:
       FEstado = TEstadoKESU::Final;
   }
 
+  // A program file that cannot be read again (changed or removed since it
+  // was loaded) says why and leaves no program, as a first load does; the
+  // session goes on.
   void ReEjecucion() {
-    FSimulador->Reiniciar();
-    FSimulador->CargarPrograma(Entorno.FFicheroPrograma);
+    try {
+      FSimulador->Reiniciar();
+      FSimulador->CargarPrograma(Entorno.FFicheroPrograma);
+    } catch (...) {
+      Avisos().Error(TextoExcepcion(std::current_exception()));
+      CambiaEstado(TEstadoKESU::SinPrograma);
+      return;
+    }
     CambiaEstado(TEstadoKESU::EnEspera);
   }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ControlEjecucion.h"
+#include "Excepciones.h"
 
 namespace {
 
@@ -44,9 +45,11 @@ struct TSimuladorGuion {
     FCargas.push_back("<reinicio>");
   }
   void CargarPrograma(const std::string& f) {
+    if (f == FIlegible) throw EFalloInterno(" en Cargo de Datos de Ficheros");
     FCiclos = 0;
     FCargas.push_back(f);
   }
+  std::string FIlegible;
 };
 
 struct TTemporizadorGuion : ITemporizador {
@@ -386,6 +389,24 @@ TEST_F(ControlEjecucion, ReRunReloadsTheProgramFileFromAnyEndState) {
     EXPECT_EQ(FControl.Estado(), TEstadoKESU::EnEspera);
     EXPECT_EQ(Ultimo(), "KESU en espera");
   }
+}
+
+TEST_F(ControlEjecucion, ReRunOfAProgramFileThatNoLongerReadsSaysWhyAndLeavesNoProgram) {
+  Entorno.FFicheroPrograma = "/tmp/prog.kes";
+  int liberados = 0;
+  auto& s = Carga();
+  s.FLiberados = &liberados;
+  s.FIlegible = Entorno.FFicheroPrograma;
+  FControl.CambiaEstado(TEstadoKESU::Final);
+  FAvisos->FCajas.clear();
+  FControl.ReEjecucion();
+  EXPECT_EQ(Cajas(), (std::vector<std::string>{"Error Fatal :  en Cargo de Datos de Ficheros"}));
+  EXPECT_EQ(FControl.Estado(), TEstadoKESU::SinPrograma);
+  EXPECT_EQ(Ultimo(), "Para ejecutar un programa despliegue el menu ARCHIVO ");
+  EXPECT_EQ(FControl.Actual(), nullptr);
+  EXPECT_EQ(liberados, 1);
+  EXPECT_FALSE(FVista.FHabilitado[TGrupoOrden::ReEjecucion]);
+  EXPECT_TRUE(FVista.FHabilitado[TGrupoOrden::Archivo]);
 }
 
 }  // namespace
