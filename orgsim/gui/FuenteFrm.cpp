@@ -22,7 +22,7 @@ TFuenteFrm::TFuenteFrm(QWidget* propietario) : QWidget(propietario) {
 
 void TFuenteFrm::AnadeFuente(const std::string& fichero) {
   TPaginaFuente pagina = LeePaginaFuente(fichero);
-  QPlainTextEdit* memo = CreaMemoTexto(m_PgFuentes, 13, QColor(0xC0, 0xC0, 0xC0));
+  QPlainTextEdit* memo = CreaMemoTexto(m_PgFuentes, 11, QColor(0xC0, 0xC0, 0xC0));
   QStringList lineas;
   for (const auto& l : pagina.Lineas) lineas << QString::fromStdString(l);
   memo->setPlainText(lineas.join('\n'));

@@ -91,6 +91,7 @@ TEST_F(VentanasEjecucion, SourceWindowHasOnePagePerFileAndMinimisesOnClose) {
   auto* memo = qobject_cast<QPlainTextEdit*>(frm->m_PgFuentes->widget(0));
   ASSERT_NE(memo, nullptr);
   EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_EQ(memo->font().pixelSize(), 11);
   EXPECT_EQ(memo->toPlainText(), "\t.text\nmain: trap 0");
   EXPECT_EQ(frm->m_PgFuentes->tabText(1), "falta.s");
   auto* falta = qobject_cast<QPlainTextEdit*>(frm->m_PgFuentes->widget(1));
