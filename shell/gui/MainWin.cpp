@@ -518,6 +518,9 @@ void TMainWin::CargaFuente(const std::string& fuenteDada) {
   FRecientes->Anade(fuente);
   const std::string salida = ProgramaDeFuente(fuente);
   Entorno.FFicheroPrograma = salida;
+  // No message is handled while Montador runs: the window is painted now,
+  // with its status text and without what the closed file dialog covered.
+  repaint();
   switch (Monta(fuente, salida)) {
     case TResultadoMontaje::Correcto: CargaEjecutable(salida); break;
     case TResultadoMontaje::ConErrores:
