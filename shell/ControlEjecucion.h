@@ -11,6 +11,7 @@
 #include "Arranque.h"
 #include "Avisos.h"
 #include "Entorno.h"
+#include "Excepciones.h"
 #include "Reloj.h"
 #include "Temporizador.h"
 
@@ -134,7 +135,7 @@ public:
 
   void Ciclo() {
     CambiaEstado(TEstadoKESU::Ejecutando);
-    FSimulador->EjecutarCiclo();
+    Ciclo1();
     FSimulador->ActualizarVista();
     Resultado();
   }
@@ -142,7 +143,7 @@ public:
   void Instruccion() {
     CambiaEstado(TEstadoKESU::Ejecutando);
     do {
-      FSimulador->EjecutarCiclo();
+      Ciclo1();
       FSimulador->ActualizarVista();
     } while (Sigue() && Entorno.FInstruccionCompletada == 0);
     Resultado();
@@ -155,7 +156,7 @@ public:
     const int32_t instrucciones = FSimulador->Instrucciones();
     const uint32_t reloj = Reloj::Milisegundos();
     do {
-      FSimulador->EjecutarCiclo();
+      Ciclo1();
       ++FCiclos;
     } while (Sigue());
     FInstrucciones = FSimulador->Instrucciones() - instrucciones;
@@ -196,7 +197,7 @@ public:
       bool& f;
       ~Fin() { f = false; }
     } fin{FEnPaso};
-    FSimulador->EjecutarCiclo();
+    Ciclo1();
     FVista.ProcesaMensajes();
     FSimulador->ActualizarVista();
     FVista.ProcesaMensajes();
@@ -232,6 +233,19 @@ public:
   }
 
 private:
+  // One cycle. An organisation that a changed configuration file broke (one
+  // that does not settle, say) stops the run as a fault of the run does: its
+  // message, stop reason 3, and the session goes on.
+  void Ciclo1() {
+    try {
+      FSimulador->EjecutarCiclo();
+    } catch (const EFalloEO&) {
+      FTemporizador.SetEnabled(false);
+      Avisos().Error(TextoExcepcion(std::current_exception()));
+      Entorno.FMotivoParada = 3;
+    }
+  }
+
   bool Sigue() const {
     return FEstado == TEstadoKESU::Ejecutando && Entorno.FMotivoParada == 0 && FSimulador;
   }

@@ -14,7 +14,7 @@ namespace {
 // stands for the message pass at the end of every cycle.
 struct TSimuladorGuion {
   int FPorInstruccion = 3;
-  int FFin = -1, FParada = -1, FFallo = -1, FExcepcion = -1;
+  int FFin = -1, FParada = -1, FFallo = -1, FExcepcion = -1, FFalloEO = -1;
   std::function<void(int)> FAlFinCiclo;
   int32_t FCiclos = 0, FInstruccionesHechas = 0;
   int FVistas = 0, FReinicios = 0;
@@ -29,6 +29,7 @@ struct TSimuladorGuion {
     Entorno.FInstruccionCompletada = 0;
     Entorno.FMotivoParada = 0;
     if (FCiclos == FExcepcion) throw std::runtime_error("fallo");
+    if (FCiclos == FFalloEO) throw EFalloEO("La organizacion no se estabiliza: el elemento X no recibe todas sus entradas");
     if (FCiclos % FPorInstruccion == 0) {
       ++FInstruccionesHechas;
       Entorno.FInstruccionCompletada = 1;
@@ -407,6 +408,30 @@ TEST_F(ControlEjecucion, ReRunOfAProgramFileThatNoLongerReadsSaysWhyAndLeavesNoP
   EXPECT_EQ(liberados, 1);
   EXPECT_FALSE(FVista.FHabilitado[TGrupoOrden::ReEjecucion]);
   EXPECT_TRUE(FVista.FHabilitado[TGrupoOrden::Archivo]);
+}
+
+TEST_F(ControlEjecucion, ABrokenOrganisationStopsEveryRunWithItsMessageAndTheSessionGoesOn) {
+  const std::string texto =
+      "Error en ficheros de configuracion : La organizacion no se estabiliza: el elemento X no recibe todas sus entradas";
+  const std::vector<std::pair<const char*, std::function<void()>>> ordenes = {
+      {"Ciclo", [&] { FControl.Ciclo(); }},
+      {"Instruccion", [&] { FControl.Instruccion(); }},
+      {"Completa", [&] { FControl.Completa(); }},
+      {"Retardada", [&] { FControl.Retardada(); }},
+  };
+  for (const auto& [nombre, orden] : ordenes) {
+    SCOPED_TRACE(nombre);
+    auto& s = Carga();
+    s.FFalloEO = 1;
+    FVista.FRetardo = 0;
+    orden();
+    EXPECT_EQ(Cajas(), (std::vector<std::string>{texto}));
+    EXPECT_EQ(FControl.Estado(), TEstadoKESU::Error);
+    EXPECT_EQ(Ultimo(), "**** ERROR DE EJECUCION ****");
+    EXPECT_FALSE(FTemporizador.FActivo);
+    EXPECT_NE(FControl.Actual(), nullptr);
+    EXPECT_TRUE(FVista.FHabilitado[TGrupoOrden::ReEjecucion]);
+  }
 }
 
 }  // namespace
