@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QScreen>
 
-TInicioFrm::TInicioFrm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+// Not kept on top: the questions of the start (a settings file or a working
+// directory to create) appear while it is shown and must not be hidden by it.
+TInicioFrm::TInicioFrm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("InicioFrm");
   setFixedSize(460, 260);
   if (QScreen* pantalla = QGuiApplication::primaryScreen())
