@@ -640,6 +640,10 @@ void TMainWin::EsperaMensajes() { QCoreApplication::processEvents(QEventLoop::Wa
 void TMainWin::AbreRetardo() {
   delete FRetardo;
   FRetardo = new TRetardoFrm(this);
+  // At the working area's top right corner: the menus and the run buttons
+  // (Parada, Terminar) stay in reach of the mouse.
+  const QPoint esquina = m_mdiArea->mapToGlobal(QPoint(m_mdiArea->width(), 0));
+  FRetardo->move(std::max(0, esquina.x() - FRetardo->width() - 16), esquina.y() + 8);
   FRetardo->show();
   m_miControlRetardo->setEnabled(true);
 }

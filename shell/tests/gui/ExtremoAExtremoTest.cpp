@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QSlider>
+#include <QToolBar>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -119,6 +121,10 @@ TEST_F(ExtremoAExtremo, ADelayedRunWithTheDelayAtZeroRunsToTheEnd) {
     ASSERT_NE(v.VentanaRetardo(), nullptr);
     EXPECT_TRUE(v.VentanaRetardo()->isVisible());
     EXPECT_TRUE(v.m_miControlRetardo->isEnabled());
+    // It leaves the menus and the tool bar uncovered.
+    const QRect retardo = v.VentanaRetardo()->frameGeometry();
+    for (QWidget* w : {static_cast<QWidget*>(v.menuBar()), static_cast<QWidget*>(v.findChild<QToolBar*>())})
+      EXPECT_FALSE(retardo.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
     v.VentanaRetardo()->m_tbRetardo->setValue(0);
   });
   v.m_miRetardada->trigger();
