@@ -59,17 +59,27 @@ TSimuSubDLX::TSimuSubDLX(IPropietarioSimulador& propietario, const std::vector<s
   if (!FPC || !FIR || !FALU || !FMI || !FMD || !FBR || !FUC) throw EFalloEO(FaltanElementos);
   CreaCables();
   CreaSegmentos();
+  FVentanaRegistros = VentanasRutaDatos().RegistrosRutaDatos();
+  std::vector<TElemento*> elementos;
+  elementos.reserve(FElementos.size());
+  for (auto& e : FElementos) elementos.push_back(e.get());
+  FVentanaRegistros->SetElementos(elementos);
+  FVentanaRegistros->Minimiza();
+  FVentanaRegistros->SetHabilitada(false);
   FAnimacion = std::make_unique<TAnimacion>();
   FAnimacion->FFichero = ruta + ".ani";
   FAnimacion->FOrganizacion = 0;
   FAnimacion->FPasos = 17;
   FAnimacion->FCables = int32_t(FCables.size());
   FAnimacion->Carga();
+  FVentanaRegistros->SetHabilitada(true);
   FVentanaOrganizacion->SetEnabled(true);
   FVentanaOrganizacion->MuestraDelante();
 }
 
 TSimuSubDLX::~TSimuSubDLX() {
+  // The registers window shows the elements: it goes before them.
+  FVentanaRegistros.reset();
   // The elements and wires are drawn on the organisation window: they go before it.
   FOrden.clear();
   FFlanco.clear();
@@ -254,6 +264,7 @@ void TSimuSubDLX::ActualizarVentanas() {
   FBR->ActualizaVentanas();
   Entorno.FValorPC = FPC->GetValor();
   FMI->ActualizaVentanas();
+  FVentanaRegistros->Refresca();
 }
 
 void TSimuSubDLX::MostrarEstadisticas(const std::string&, int32_t, int32_t, int32_t) {

@@ -10,6 +10,7 @@
 #include "Animacion.h"
 #include "Simulador.h"
 #include "VentanaOrganizacion.h"
+#include "VentanasRutaDatos.h"
 
 class TElemOrg;
 class TEOALU;
@@ -50,6 +51,8 @@ public:
   static std::string Caption();
 
   IVentanaOrganizacion& VentanaOrganizacion() const { return *FVentanaOrganizacion; }
+  // The datapath's registers (plain registers, IR and PC) by name and value.
+  IVentanaRegistrosRutaDatos& VentanaRegistros() const { return *FVentanaRegistros; }
   const TAnimacion& Animacion() const { return *FAnimacion; }
   TEOReg* PC() const { return FPC; }
   TEORegIR* IR() const { return FIR; }
@@ -80,4 +83,8 @@ private:
   TEOMD* FMD = nullptr;
   TEOBR* FBR = nullptr;
   TEOUC* FUC = nullptr;
+  // Reads the elements: freed before them, by the destructor or, when the
+  // constructor fails, with the other members before the base. Last, out of
+  // the way of the members each cycle reads.
+  std::unique_ptr<IVentanaRegistrosRutaDatos> FVentanaRegistros;
 };

@@ -211,6 +211,54 @@ TEST_F(SimuSubDLXTest, OrganizacionQueSeEstabilizaEnVariasPasadas) {
   EXPECT_EQ(s.Instrucciones(), 1);
 }
 
+// A registers window that reads its registers once more as it is freed.
+class RegistrosQueLeenAlLiberarse : public TRegistrosSinPantalla {
+public:
+  explicit RegistrosQueLeenAlLiberarse(std::vector<std::string>& leidos) : FLeidos(leidos) {}
+  ~RegistrosQueLeenAlLiberarse() override {
+    for (int f = 0; f < FVista->Filas(); ++f) FLeidos.push_back(FVista->TextoNombre(f) + FVista->TextoValor(f));
+  }
+  std::vector<std::string>& FLeidos;
+};
+
+class VentanasQueLeenAlLiberarse : public TVentanasSinPantalla {
+public:
+  std::unique_ptr<IVentanaRegistrosRutaDatos> RegistrosRutaDatos() override {
+    return std::make_unique<RegistrosQueLeenAlLiberarse>(FLeidos);
+  }
+  std::vector<std::string> FLeidos;
+};
+
+TEST_F(SimuSubDLXTest, VentanaDeRegistrosDeLaRutaDeDatos) {
+  Guion<IVentanasRutaDatos, VentanasQueLeenAlLiberarse, &InstalaVentanasRutaDatos> ventanas;
+  const TProgramaSuma p;
+  auto& s = Carga(p.codigo, p.datos);
+  auto& v = dynamic_cast<TRegistrosSinPantalla&>(s.VentanaRegistros());
+  EXPECT_TRUE(v.FMinimizada);
+  EXPECT_TRUE(v.FHabilitada);
+  const auto valores = [&] {
+    std::vector<std::string> n;
+    for (int f = 0; f < v.FVista->Filas(); ++f) n.push_back(v.FVista->TextoNombre(f) + v.FVista->TextoValor(f));
+    return n;
+  };
+  // Loading refreshes it; cycles do not, the view does.
+  EXPECT_EQ(v.FRefrescos, 1);
+  for (int i = 0; i < 12; ++i) s.EjecutarCiclo();
+  EXPECT_EQ(v.FRefrescos, 1);
+  s.ActualizarVista();
+  EXPECT_EQ(v.FRefrescos, 2);
+  // The plain registers, the IR and the PC, in list order: ADD R2 fetched, the last LW's address.
+  EXPECT_EQ(valores(), (std::vector<std::string>{"   IR0x00001020            ", "   PC0x00000010            ",
+                                                 "   MDRin0x00000000            ", "   DMAR0x00002008            "}));
+  Ejecuta(s);
+  const std::vector<std::string> final{"   IR0x44000000            ", "   PC0x00000038            ",
+                                       "   MDRin0x00000037            ", "   DMAR0x0000201C            "};
+  EXPECT_EQ(valores(), final);
+  // Freed before the elements it reads.
+  FSim.reset();
+  EXPECT_EQ(ventanas->FLeidos, final);
+}
+
 TEST_F(SimuSubDLXTest, EjemplosEnsamblados) { CompruebaEjemplos(); }
 
 }  // namespace
