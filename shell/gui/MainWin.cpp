@@ -574,6 +574,8 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
     MuestraEstado(kSeleccione);
     return;
   }
+  const Flag dlxintAnterior = Entorno.FDLXint, cicloLargoAnterior = Entorno.FCicloLargo,
+             cableadaAnterior = Entorno.FCableada;
   Entorno.FDLXint = dialogo.DLXint();
   Entorno.FCicloLargo = dialogo.CicloLargo();
   Entorno.FCableada = dialogo.Cableada();
@@ -586,8 +588,13 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   FFuentes = std::move(fuentes);
   const bool dlxint = Entorno.FDLXint != 0;
   try {
-    auto simulador = FCreaSimulador(FPropietario, &FFuentes, dlxint);
+    // The microprogrammed units are not built yet: refuse them like DLXint.
+    auto simulador = (!dlxint && !Entorno.FCableada) ? nullptr : FCreaSimulador(FPropietario, &FFuentes, dlxint);
     if (!simulador) {
+      // A refused model is not kept as the choice the settings save.
+      Entorno.FDLXint = dlxintAnterior;
+      Entorno.FCicloLargo = cicloLargoAnterior;
+      Entorno.FCableada = cableadaAnterior;
       Avisos().Error("Este modelo de procesador no está disponible");
       FControl.CambiaEstado(TEstadoKESU::SinPrograma);
       return;

@@ -217,6 +217,23 @@ TEST_F(MainWinTest, LoadingAProgramFileAsksForTheProcessorAndLoadsIt) {
   EXPECT_EQ(Estado(), "Seleccione el programa a ejecutar");
 }
 
+TEST_F(MainWinTest, AModelNotBuiltYetIsRefusedAndNotKeptAsTheChoice) {
+  auto& v = Arranca();
+  Entorno.FCableada = 1;
+  Entorno.FCicloLargo = 1;
+  v.FMuestraSelecProc = [](TSelecProcDlg& d) {
+    d.m_rbMicroprogramada->setChecked(true);
+    return true;
+  };
+  FAvisos->FCajas.clear();
+  v.CargaEjecutable(Programa("prog.kes"));
+  EXPECT_EQ(FAvisos->Textos(), (std::vector<std::string>{"Este modelo de procesador no está disponible"}));
+  EXPECT_EQ(FSimuladoresCreados, 0);
+  EXPECT_EQ(v.Simulador(), nullptr);
+  EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
+  EXPECT_EQ(Entorno.FCableada, 1);
+}
+
 TEST_F(MainWinTest, TheCommandLineLoadsOneKnownFileOnly) {
   auto& v = Arranca();
   const std::string kes = Programa("prog.kes");
