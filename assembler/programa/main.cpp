@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
       return MontajePorLotes(argumentos, consola);
     }
     QApplication aplicacion(argc, argv);
-    QApplication::setApplicationDisplayName("Montador DLX");
+    // The name only: a display name would be appended to every window title.
+    QApplication::setApplicationName("Montador DLX");
     InstalaPlataformaQt();
     // A failure in an event handler is shown and the window goes on.
     Guardia::Instala([](std::exception_ptr e) {
