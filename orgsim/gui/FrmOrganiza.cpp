@@ -16,6 +16,7 @@
 #include "ServiciosQt.h"
 #include "SuperficieQt.h"
 #include "UtilidadesSistema.h"
+#include "VentanaHija.h"
 
 TFrmOrganiza::TFrmOrganiza(QWidget* propietario) : QWidget(propietario) {
   setObjectName("FrmOrganiza");
@@ -147,8 +148,7 @@ std::unique_ptr<IVentanaOrganizacion> CreaVentanaOrganizacion(QMdiArea* area, QW
   if (area) {
     marco = area->addSubWindow(frm);
     // Minimise and close only: the drawing has its own size.
-    marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    BotonesHija(marco);
     marco->resize(frm->size());
   }
   return std::make_unique<TVentanaOrganizacionQt>(frm, marco);

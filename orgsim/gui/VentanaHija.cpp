@@ -70,12 +70,16 @@ void TVentanaHija::closeEvent(QCloseEvent* e) {
   if (Marco() == this) deleteLater();
 }
 
+void BotonesHija(QMdiSubWindow* marco) {
+  marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
 void MuestraHija(TVentanaHija* ventana, QMdiArea* area) {
   if (area) {
     QMdiSubWindow* marco = area->addSubWindow(ventana);
     marco->setAttribute(Qt::WA_DeleteOnClose);
-    marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    BotonesHija(marco);
     marco->installEventFilter(ventana);
     marco->resize(ventana->size());
     ventana->ActualizaTitulo();

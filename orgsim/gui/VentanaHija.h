@@ -49,6 +49,8 @@ void ImprimeListado(const std::vector<std::string>& lineas);
 // Shows a model menu at a screen point; the menu frees itself when closed.
 void MuestraMenuModelo(TMenu menu, QWidget* padre, QPoint punto);
 
+// The frame of an MDI child with minimise and close buttons only.
+void BotonesHija(class QMdiSubWindow* marco);
 // Puts the window in the MDI area as a child with minimise and close buttons
 // (or shows it alone without an area) and follows its frame's state.
 void MuestraHija(TVentanaHija* ventana, class QMdiArea* area);

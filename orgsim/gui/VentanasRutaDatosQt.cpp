@@ -71,6 +71,7 @@ std::unique_ptr<IVentanaRegistrosRutaDatos> TVentanasRutaDatosQt::RegistrosRutaD
   QMdiSubWindow* marco = nullptr;
   if (FArea) {
     marco = FArea->addSubWindow(v);
+    BotonesHija(marco);
     marco->resize(v->size());
     marco->show();
   } else {

@@ -157,6 +157,8 @@ TEST_F(VentanasRegistros, DatapathRegistersWindowListsTheRegisterElements) {
   auto* v = qobject_cast<TfrmRegRutaDatos*>(marco->widget());
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->windowTitle(), "R.R.D.");
+  EXPECT_FALSE(marco->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(marco->windowFlags() & Qt::WindowMinimizeButtonHint);
 
   TSuperficie s;
   TEOReg pc(&s, ConfPrueba(ttePC, 1, 1, 1, "PC"));
