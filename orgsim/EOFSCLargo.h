@@ -1,22 +1,10 @@
 #pragma once
-// The output function of the long cycle's hardwired control unit: inputs the
-// state, the opcode and the zero flag; outputs 1 to 12 the control lines,
-// every one written 0 or 1 in every cycle.
-#include <cstdint>
+// The output function of the long cycle's hardwired control unit: outputs 1 to
+// 12 the control lines.
+#include "EOFuncionesCableadas.h"
+#include "FuncionesCLargo.h"
 
-#include "ElemOrg.h"
-
-class TEOFSCLargo : public TElemOrg {
+class TEOFSCLargo : public TEOFuncionSalida<&SalidaCLargo, NumLineasCLargo> {
 public:
-  using TElemOrg::TElemOrg;
-  // An opcode outside the subset raises EFalloUsuario (the user's program).
-  void Execute() override;
-
-  // The last values read.
-  int32_t FEstado = 0;
-  int32_t FCodigo = 0;
-  int32_t FCero = 0;
-
-private:
-  void EscribeLineas(uint16_t lineas);
+  using TEOFuncionSalida::TEOFuncionSalida;
 };

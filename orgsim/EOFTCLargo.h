@@ -1,12 +1,9 @@
 #pragma once
-// The next-state function of the long cycle's hardwired control unit: input 1
-// the opcode, input 2 the current state, output 1 the next state. It keeps the
-// step and the opcode in Entorno for the animation and marks the end of an
-// instruction and of the program.
-#include "ElemOrg.h"
+// The next-state function of the long cycle's hardwired control unit.
+#include "EOFuncionesCableadas.h"
+#include "FuncionesCLargo.h"
 
-class TEOFTCLargo : public TElemOrg {
+class TEOFTCLargo : public TEOFuncionEstado<&TransicionCLargo> {
 public:
-  using TElemOrg::TElemOrg;
-  void Execute() override;
+  using TEOFuncionEstado::TEOFuncionEstado;
 };
