@@ -1,12 +1,14 @@
 #pragma once
 // Lets pending window messages through during long runs. The GUI installs a
 // pump; headless programs and tests keep the no-op.
+#include <cstdint>
 #include <functional>
 
 namespace BombaMensajes {
 // Processes pending events when at least 10 ms have passed since the last time
 // (the clock is looked at every 16th call).
 void Procesa();
-// Installs the function that processes events (empty: no-op).
-void Instala(std::function<void()> bomba);
+// Installs the function that processes events (empty: no-op) and, for tests,
+// the millisecond clock it goes by (empty: Reloj::Milisegundos).
+void Instala(std::function<void()> bomba, std::function<uint32_t()> reloj = {});
 }
