@@ -16,13 +16,15 @@ void TFichDLXMontador::EscribeSimbolos(TEscritorBinario& flujo, const TTablaSimb
   size_t cuenta = flujo.Bytes().size();
   flujo.EscribeU32(0);
   uint32_t n = 0;
+  for (const auto& cubeta : simbolos.FCubetas) n += static_cast<uint32_t>(cubeta.size());
+  // Zero-filled room for every record: string tails and padding stay zeros.
+  auto& bytes = flujo.Bytes();
+  bytes.resize(bytes.size() + size_t{n} * TRegistroSimbolo::kTamano);
+  uint8_t* registro = bytes.data() + cuenta + 4;
   for (const auto& cubeta : simbolos.FCubetas)
     for (const THashElement* e : cubeta) {
-      // A fresh record each time: string tails and padding are zeros.
-      uint8_t registro[TRegistroSimbolo::kTamano] = {};
       TRegistroSimbolo::Escribe(static_cast<const TSimbolo&>(*e), registro);
-      flujo.EscribeBytes(registro, sizeof registro);
-      ++n;
+      registro += TRegistroSimbolo::kTamano;
     }
   // The count is what was written, whatever the table's counter says.
   EscribeU32En(flujo.Bytes().data() + cuenta, n);

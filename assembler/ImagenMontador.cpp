@@ -61,26 +61,25 @@ void TImagenMontador::OrdenaPorTipo() {
 
 std::vector<const TMElem*> TImagenMontador::BloquesFijos() const {
   std::vector<const TMElem*> fijos;
-  for (const auto& b : FBloques)
-    if (!b->FReubicable) fijos.push_back(b.get());
-  for (const TMElem* b : FBloqueActual)
-    if (b && b->FPendiente && !b->FReubicable) fijos.push_back(b);
+  ParaCadaFijo([&fijos](const TMElem* b) { fijos.push_back(b); });
   return fijos;
 }
 
 // Relocatable blocks have no address of their own before the placement, so
 // only fixed blocks can be run into.
 void TImagenMontador::CompruebaSolapamiento(int32_t direccion) const {
-  for (const TMElem* b : BloquesFijos())
+  ParaCadaFijo([direccion](const TMElem* b) {
     if (b->FInicio < direccion && direccion < b->FFin)
       throw EMBSobreescritura("Sobreescritura de memoria en la direccion " + DireccionHexa(direccion));
+  });
 }
 
 void TImagenMontador::CompruebaRango(const TMElem* propio, int64_t inicio, int64_t fin) const {
-  for (const TMElem* b : BloquesFijos())
+  ParaCadaFijo([&](const TMElem* b) {
     if (b != propio && std::max<int64_t>(inicio, b->FInicio) < std::min<int64_t>(fin, b->FFin))
       throw EMBSobreescritura("Sobreescritura de memoria en la direccion " +
                               DireccionHexa(static_cast<uint32_t>(std::max<int64_t>(inicio, b->FInicio))));
+  });
 }
 
 void TImagenMontador::Reserva(uint8_t tipo, int32_t n) {
@@ -233,29 +232,37 @@ std::string TImagenMontador::TextoInforme() const {
     t += Formato("Bloque num. %3.3zu (%s): 0x%08X .. 0x%08X\n", n, NombreTipo(b.FTipo),
                  static_cast<uint32_t>(b.FInicio), static_cast<uint32_t>(b.FFin));
     t += guiones + "\n";
-    bool codigo = b.FTipo == TipoBloque::Codigo;
-    int paso = codigo ? 4 : 1;
-    int porLinea = codigo ? 7 : 16;
-    AnadeHexa(t, static_cast<uint32_t>(b.FInicio), 8);
-    t += ":   ";
+    const bool codigo = b.FTipo == TipoBloque::Codigo;
+    const int64_t paso = codigo ? 4 : 1;
+    const int porLinea = codigo ? 7 : 16;
     const TVectorMemoriaEnteros* palabras = codigo ? b.Palabras() : nullptr;
     const TVectorBytes* bytes = codigo ? nullptr : b.Bytes();
+    // The text is written in place: room for every item, every line start
+    // and the block's end, then cut to what was written.
+    const int64_t cuenta = b.FFin > b.FInicio ? (int64_t{b.FFin} - b.FInicio + paso - 1) / paso : 0;
+    const size_t antes = t.size();
+    t.resize(antes + static_cast<size_t>(cuenta * (codigo ? 9 : 3) + (cuenta / porLinea + 1) * 13 + 2));
+    char* p = t.data() + antes;
+    p = EscribeHexa8(p, static_cast<uint32_t>(b.FInicio));
+    p = std::copy_n(":   ", 4, p);
     int enLinea = 0;
     for (int64_t a = b.FInicio; a < b.FFin; a += paso) {
-      int32_t dir = static_cast<int32_t>(a);
+      const int32_t dir = static_cast<int32_t>(a);
       if (codigo)
-        AnadeHexa(t, palabras ? palabras->LeePalabra(dir) : 0u, 8);
+        p = EscribeHexa8(p, palabras ? palabras->LeePalabra(dir) : 0u);
       else
-        AnadeHexa(t, bytes ? bytes->LeeByte(dir) : 0u, 2);
-      t += ' ';
+        p = EscribeHexa2(p, bytes ? bytes->LeeByte(dir) : 0u);
+      *p++ = ' ';
       if (++enLinea == porLinea) {
         enLinea = 0;
-        t += '\n';
-        AnadeHexa(t, static_cast<uint32_t>(a + paso), 8);
-        t += ":   ";
+        *p++ = '\n';
+        p = EscribeHexa8(p, static_cast<uint32_t>(a + paso));
+        p = std::copy_n(":   ", 4, p);
       }
     }
-    t += "\n\n";
+    *p++ = '\n';
+    *p++ = '\n';
+    t.resize(static_cast<size_t>(p - t.data()));
   }
   return t;
 }

@@ -75,6 +75,14 @@ private:
   // Raises EMBSobreescritura when [inicio, fin) meets a fixed block other than propio.
   void CompruebaRango(const TMElem* propio, int64_t inicio, int64_t fin) const;
   std::vector<const TMElem*> BloquesFijos() const;
+  // The same blocks, one call each, with no list built (run at every reservation).
+  template <typename F>
+  void ParaCadaFijo(F&& f) const {
+    for (const auto& b : FBloques)
+      if (!b->FReubicable) f(static_cast<const TMElem*>(b.get()));
+    for (const TMElem* b : FBloqueActual)
+      if (b && b->FPendiente && !b->FReubicable) f(b);
+  }
 
   // Pass-1 blocks in creation order; an entry is null once its block was freed.
   std::vector<TMElem*> FCreados;

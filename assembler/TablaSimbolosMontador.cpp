@@ -1,9 +1,11 @@
 #include "TablaSimbolosMontador.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <memory>
+#include <string_view>
 #include <unordered_set>
 
 #include "Utilidades.h"
@@ -84,7 +86,7 @@ void Reubica(TTablaSimbolos& tabla, uint16_t bitZona, int32_t bloque, int32_t de
 std::string TextoInformeSimbolos(const TTablaSimbolos& tabla) {
   static const struct {
     uint16_t bit;
-    const char* palabra;
+    std::string_view palabra;
   } flags[] = {{FlagSimbolo::DATA, " DATA"},     {FlagSimbolo::STACK, " STACK"}, {FlagSimbolo::TEXT, " TEXT"},
                {FlagSimbolo::GLOBAL, " GLOBAL"}, {FlagSimbolo::LABEL, " LABEL"}, {FlagSimbolo::FUNC, " FUNC"},
                {FlagSimbolo::WORD, " WORD"},     {FlagSimbolo::CONST, " CONST"}, {FlagSimbolo::DEF, " DEF"},
@@ -94,32 +96,40 @@ std::string TextoInformeSimbolos(const TTablaSimbolos& tabla) {
   t += "      *         Tabla de Símbolos. Compilador DLX-KESU.       *\n";
   t += "      *         ---------------------------------------       *\n";
   t += asteriscos + "\n\n";
-  auto numero = [&t](auto v) {
-    char cifras[24];
-    t.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, v).ptr);
-  };
+  // The records are written in place into room for the longest each can be,
+  // then the text is cut to what was written.
+  constexpr size_t kFijo = 256;  // labels, numbers, address and every flag word (about 190)
+  size_t cabida = t.size();
+  for (const auto& cubeta : tabla.FCubetas)
+    for (THashElement* e : cubeta) cabida += kFijo + Simbolo(e)->FNombre.size() + Simbolo(e)->FNombreSalida.size();
+  const size_t antes = t.size();
+  t.resize(cabida);
+  char* p = t.data() + antes;
+  auto pon = [&p](std::string_view texto) { p = std::copy(texto.begin(), texto.end(), p); };
+  auto numero = [&p](auto v) { p = std::to_chars(p, p + 24, v).ptr; };
   for (size_t b = 0; b < tabla.FCubetas.size(); ++b) {
     const auto& cubeta = tabla.FCubetas[b];
     for (size_t i = 0; i < cubeta.size(); ++i) {
       const TSimbolo* s = Simbolo(cubeta[i]);
-      t += "#Elemento ";
+      pon("#Elemento ");
       numero(b);
-      t += ':';
+      *p++ = ':';
       numero(i);
-      t += "\n Nombre    : ";
-      t += s->FNombre;
-      t += "\n OutName   : ";
-      t += s->FNombreSalida;
-      t += "\n Direccion : 0x";
-      AnadeHexa(t, static_cast<uint32_t>(s->FValor), 8);
-      t += "   (";
+      pon("\n Nombre    : ");
+      pon(s->FNombre);
+      pon("\n OutName   : ");
+      pon(s->FNombreSalida);
+      pon("\n Direccion : 0x");
+      p = EscribeHexa8(p, static_cast<uint32_t>(s->FValor));
+      pon("   (");
       numero(s->FValor);
-      t += ")\n Flags     :";
+      pon(")\n Flags     :");
       for (const auto& f : flags)
-        if (s->FFlags & f.bit) t += f.palabra;
-      t += "\n\n";
+        if (s->FFlags & f.bit) pon(f.palabra);
+      pon("\n\n");
     }
   }
+  t.resize(static_cast<size_t>(p - t.data()));
   return t;
 }
 

@@ -32,5 +32,17 @@ void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero);
 // Appends the value in upper-case hexadecimal, zero-padded to that many
 // digits (at most 16), as "%0*X" would; more when the value needs them.
 void AnadeHexa(std::string& texto, uint32_t valor, int cifras);
+// Eight and two upper-case hexadecimal digits at p; return the end. The
+// reports write them in place, item by item.
+inline char* EscribeHexa2(char* p, uint8_t valor) {
+  static constexpr char kDigitos[] = "0123456789ABCDEF";
+  p[0] = kDigitos[valor >> 4];
+  p[1] = kDigitos[valor & 15];
+  return p + 2;
+}
+inline char* EscribeHexa8(char* p, uint32_t valor) {
+  for (int k = 7; k >= 0; --k) *p++ = "0123456789ABCDEF"[(valor >> (4 * k)) & 15];
+  return p;
+}
 // Writes a report text, replacing the file; EInOutError when it cannot be written.
 void EscribeInforme(const std::string& fichero, const std::string& texto);

@@ -1,6 +1,7 @@
 #include "Vector.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "Utilidades.h"
@@ -111,8 +112,9 @@ bool TVectorBytes::EscribeEnFichero(TEscritorBinario& flujo) const {
   try {
     const uint64_t numero = EscribeCabecera(flujo, "VB");
     auto& bytes = flujo.Bytes();
-    bytes.reserve(bytes.size() + static_cast<size_t>(numero));
-    for (uint64_t k = 0; k < numero; ++k) bytes.push_back(FCeldas.Lee(k));
+    const size_t antes = bytes.size();
+    bytes.resize(antes + static_cast<size_t>(numero));
+    FCeldas.Copia(0, numero, bytes.data() + antes);
     return true;
   } catch (...) {
     return false;
@@ -157,11 +159,19 @@ bool TVectorMemoriaEnteros::EscribeEnFichero(TEscritorBinario& flujo) const {
   try {
     const uint64_t numero = EscribeCabecera(flujo, "ME");
     auto& bytes = flujo.Bytes();
-    bytes.reserve(bytes.size() + 4 * static_cast<size_t>(numero));
+    const size_t antes = bytes.size();
+    bytes.resize(antes + 4 * static_cast<size_t>(numero));
+    uint8_t* p = bytes.data() + antes;
     // One value per byte address: each word appears four times in a row.
-    for (uint64_t k = 0; k < numero; ++k) {
-      uint32_t w = FCeldas.Lee(k / 4);
-      for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<uint8_t>(w >> (8 * b)));
+    std::array<uint32_t, 1024> trozo;
+    const uint64_t celdas = (numero + 3) / 4;
+    for (uint64_t c = 0; c < celdas; c += trozo.size()) {
+      const uint64_t n = std::min<uint64_t>(trozo.size(), celdas - c);
+      FCeldas.Copia(c, n, trozo.data());
+      for (uint64_t j = 0; j < n; ++j) {
+        const uint64_t veces = std::min<uint64_t>(4, numero - 4 * (c + j));
+        for (uint64_t r = 0; r < veces; ++r, p += 4) EscribeU32En(p, trozo[j]);
+      }
     }
     return true;
   } catch (...) {

@@ -2,6 +2,7 @@
 // Bounded vectors: slots over an interval [low..high] of addresses, each empty
 // (reads as 0) or holding a value. Slots live in pages allocated on the first
 // write, so a vector over a wide range costs little until it is written.
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -33,6 +34,20 @@ public:
   T Lee(uint64_t i) const {
     const auto& p = FPaginas[i >> kBits];
     return p ? p->FValores[i & (kPagina - 1)] : T{};
+  }
+  // Slots [desde, desde + n) into destino, page by page.
+  void Copia(uint64_t desde, uint64_t n, T* destino) const {
+    while (n > 0) {
+      const uint64_t dentro = desde & (kPagina - 1);
+      const uint64_t trozo = std::min(n, kPagina - dentro);
+      if (const auto& p = FPaginas[desde >> kBits])
+        std::copy_n(p->FValores.data() + dentro, trozo, destino);
+      else
+        std::fill_n(destino, trozo, T{});
+      desde += trozo;
+      destino += trozo;
+      n -= trozo;
+    }
   }
   bool Ocupado(uint64_t i) const {
     const auto& p = FPaginas[i >> kBits];
