@@ -9,29 +9,28 @@
 }
 
 %code requires {
-#include <deque>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ParserLexer.h"
 class TParser;
 
-/* A grammar value's text: it points into the texts of the line being parsed. */
+/* A grammar value's text: its place among the texts of the line being parsed. */
 struct TTextoValor {
-  const std::string* FTexto = &Vacio;
-  operator const std::string&() const { return *FTexto; }
-  static inline const std::string Vacio;
+  uint32_t FIndice;
 };
 
 /* Values stay small and trivially copyable: the stacks move them at every
-   step. Only instruction tokens carry a Byte, and no action reads their
-   Entero2, so the two share their place. */
+   step. Labels, identifiers and strings carry only their text; only
+   instruction tokens carry a Byte, and no action reads their Entero2. */
 struct TValorGramatica {
   int32_t Entero = 0;
   union {
     int32_t Entero2 = 0;
     uint8_t Byte;
+    TTextoValor Cadena;
   };
-  TTextoValor Cadena;
 };
 
 /* The texts the scanner gave since the last line end. A line end shifted
@@ -39,16 +38,17 @@ struct TValorGramatica {
    asked for; their strings are kept to be reused. */
 class TTextosLinea {
 public:
-  TTextoValor Guarda(std::string& texto) {
+  TTextoValor Guarda(std::string_view texto) {
     if (FUsados == FTextos.size()) FTextos.emplace_back();
-    FTextos[FUsados].swap(texto);
-    return TTextoValor{&FTextos[FUsados++]};
+    FTextos[FUsados].assign(texto.data(), texto.size());
+    return TTextoValor{static_cast<uint32_t>(FUsados++)};
   }
+  const std::string& operator[](TTextoValor t) const { return FTextos[t.FIndice]; }
   void Vacia() { FUsados = 0; }
   bool FLineaCerrada = false;
 
 private:
-  std::deque<std::string> FTextos;  // never moves its elements as it grows
+  std::vector<std::string> FTextos;
   size_t FUsados = 0;
 };
 
@@ -63,15 +63,16 @@ private:
 namespace {
 int yylex(TValorGramatica* valor, TParser& p, TTextosLinea& textos) {
   if (textos.FLineaCerrada) textos.Vacia();
-  int token = p.yylex();
-  TValorToken& leido = p.FValor;
+  const int token = p.yylex();
+  const TValorToken& leido = p.FValor;
   valor->Entero = leido.Entero;
-  if (token >= INS_R && token <= INS_JR)
+  // Only these tokens carry a text.
+  if (token == IDENTIFICADOR || token == ETIQUETA || token == CADENA)
+    valor->Cadena = textos.Guarda(leido.Cadena);
+  else if (token >= INS_R && token <= INS_JR)
     valor->Byte = leido.Byte;
   else
     valor->Entero2 = leido.Entero2;
-  // Only these tokens carry a text; the others' is empty.
-  valor->Cadena = token == IDENTIFICADOR || token == ETIQUETA || token == CADENA ? textos.Guarda(leido.Cadena) : TTextoValor{};
   textos.FLineaCerrada = token == FIN_LINEA;
   return token;
 }
@@ -139,10 +140,10 @@ programa
   ;
 
 linea
-  : etiqueta FIN_LINEA                   { p.DefineEtiqueta($1.Cadena); }
-  | IDENTIFICADOR definicion FIN_LINEA   { p.DefineConstante($1.Cadena, $2.Entero); }
+  : etiqueta FIN_LINEA                   { p.DefineEtiqueta(textos[$1.Cadena]); }
+  | IDENTIFICADOR definicion FIN_LINEA   { p.DefineConstante(textos[$1.Cadena], $2.Entero); }
   | sentencia FIN_LINEA
-  | etiqueta sentencia FIN_LINEA         { p.DefineEtiqueta($1.Cadena); }
+  | etiqueta sentencia FIN_LINEA         { p.DefineEtiqueta(textos[$1.Cadena]); }
   | control FIN_LINEA
   | FIN_LINEA
   ;
@@ -152,7 +153,7 @@ definicion
   ;
 
 etiqueta
-  : ETIQUETA                             { $$.Cadena = $1.Cadena; p.EtiquetaLeida($1.Cadena); }
+  : ETIQUETA                             { $$.Cadena = $1.Cadena; p.EtiquetaLeida(textos[$1.Cadena]); }
   ;
 
 sentencia
@@ -162,7 +163,7 @@ sentencia
 
 control
   : DIR_ALIGN numero                     { p.DirectivaAlign(static_cast<uint8_t>($2.Entero)); }
-  | DIR_GLOBAL IDENTIFICADOR             { p.MarcaGlobal($2.Cadena); }
+  | DIR_GLOBAL IDENTIFICADOR             { p.MarcaGlobal(textos[$2.Cadena]); }
   | DIR_TEXT direccion_opc               { p.SeccionTexto($2.Entero, $2.Entero2 != 0); }
   | DIR_DATA direccion_opc               { p.SeccionDatos($2.Entero, $2.Entero2 != 0); }
   | DIR_STACK direccion_opc              { p.SeccionPila($2.Entero, $2.Entero2 != 0); }
@@ -227,7 +228,7 @@ memoria
 
 valor
   : numero                               { $$.Entero = $1.Entero; }
-  | IDENTIFICADOR                        { $$.Entero = p.ValorIdentificador($1.Cadena); }
+  | IDENTIFICADOR                        { $$.Entero = p.ValorIdentificador(textos[$1.Cadena]); }
   ;
 
 ins_salto
@@ -248,13 +249,13 @@ registro
 /* Entero: the address; Entero2: 1 when one was given. */
 direccion_opc
   : numero                               { $$.Entero = $1.Entero; $$.Entero2 = 1; }
-  | IDENTIFICADOR                        { $$.Entero = p.ValorIdentificador($1.Cadena); $$.Entero2 = 1; }
+  | IDENTIFICADOR                        { $$.Entero = p.ValorIdentificador(textos[$1.Cadena]); $$.Entero2 = 1; }
   | %empty                               { $$.Entero = 0; $$.Entero2 = 0; }
   ;
 
 lista_cadenas
-  : lista_cadenas ',' CADENA             { p.AnadeCadena($3.Cadena); }
-  | CADENA                               { p.AnadeCadena($1.Cadena); }
+  : lista_cadenas ',' CADENA             { p.AnadeCadena(textos[$3.Cadena]); }
+  | CADENA                               { p.AnadeCadena(textos[$1.Cadena]); }
   ;
 
 lista_valores
@@ -339,7 +340,7 @@ op_unario
   ;
 
 primario
-  : IDENTIFICADOR                        { $$.Entero = p.ValorIdentificador($1.Cadena); }
+  : IDENTIFICADOR                        { $$.Entero = p.ValorIdentificador(textos[$1.Cadena]); }
   | NUMERO                               { $$.Entero = $1.Entero; }
   | '(' expresion ')'                    { $$.Entero = $2.Entero; }
   ;

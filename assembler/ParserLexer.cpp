@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "Avisos.h"
-#include "Mnemonicos.h"
+#include "TablaInstrucciones.h"
 #include "Utilidades.h"
 
 uint32_t TextoOctalAEntero(const std::string& digitos) {
@@ -142,17 +143,6 @@ bool Final(int regla, int e) {
   }
 }
 
-// The text upper-cased equals the name (given in upper case).
-bool IgualEnMayusculas(const std::string& texto, const char* nombre) {
-  size_t i = 0;
-  for (; i < texto.size(); ++i) {
-    char c = texto[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (nombre[i] == '\0' || c != nombre[i]) return false;
-  }
-  return nombre[i] == '\0';
-}
-
 struct TDirectiva {
   const char* nombre;
   int token;
@@ -183,53 +173,202 @@ int TokenDeFormato(int formato) {
   }
 }
 
+// Keywords ("NOP", the mnemonics, the directives) by a key made of their
+// first bytes with bit 5 set: that folds letters to lower case and leaves
+// digits alone, and no other character can be in a name or a directive.
+constexpr size_t MaxClave = 8;
+
+inline uint64_t Clave(const char* p, size_t n) {  // 1 <= n <= MaxClave, MaxClave bytes readable
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return (w | 0x2020202020202020ull) & (~uint64_t{0} >> (64 - 8 * n));
+}
+
+class TPalabrasClave {
+public:
+  struct TEntrada {
+    uint64_t clave = 0;  // 0: empty slot
+    int token = 0;
+    uint8_t indice = 0;
+  };
+  TPalabrasClave() {
+    Pon("NOP", INS_NOP, 0);
+    // A mnemonic of a class without a token stays a name.
+    for (int i = 0; i < NumInstrucciones; ++i)
+      Pon(TablaInstrucciones[i].Mnemonico, TokenDeFormato(TablaInstrucciones[i].Formato), static_cast<uint8_t>(i + 1));
+    for (const auto& d : Directivas) Pon(d.nombre, d.token, 0);
+  }
+  const TEntrada* Busca(uint64_t clave) const {
+    for (size_t k = Hueco(clave);; k = (k + 1) % kHuecos) {
+      if (FHuecos[k].clave == clave) return &FHuecos[k];
+      if (FHuecos[k].clave == 0) return nullptr;
+    }
+  }
+
+private:
+  static constexpr size_t kHuecos = 256;
+  static size_t Hueco(uint64_t clave) { return static_cast<size_t>((clave * 0x9E3779B97F4A7C15ull) >> 56); }
+  // The first entry of a name wins, as in table order.
+  void Pon(const char* nombre, int token, uint8_t indice) {
+    char texto[MaxClave] = {};
+    size_t n = std::strlen(nombre);
+    if (n > MaxClave) return;
+    std::memcpy(texto, nombre, n);
+    uint64_t clave = Clave(texto, n);
+    size_t k = Hueco(clave);
+    while (FHuecos[k].clave != 0 && FHuecos[k].clave != clave) k = (k + 1) % kHuecos;
+    if (FHuecos[k].clave == 0) FHuecos[k] = {clave, token, indice};
+  }
+  std::array<TEntrada, kHuecos> FHuecos{};
+};
+
+// The instruction table is constant-initialised: it is complete before this is built.
+const TPalabrasClave Palabras;
+
+inline const TPalabrasClave::TEntrada* PalabraClave(std::string_view t) {
+  if (t.size() > MaxClave) return nullptr;
+  return Palabras.Busca(Clave(t.data(), t.size()));
+}
+
+// Character classes of the first character of a token, for the direct match.
+enum TInicio : uint8_t { IOtro, IBlanco, IComentario, IPunto, ILetra, IR, IF, ICero, IDigito, IComilla, IDesp,
+                         ISimbolo, IFinLinea };
+constexpr std::array<uint8_t, 256> Inicios = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    TInicio i = IOtro;
+    if (c == ' ' || c == '\t') i = IBlanco;
+    else if (c == ';') i = IComentario;
+    else if (c == '.') i = IPunto;
+    else if (c == 'R' || c == 'r') i = IR;
+    else if (c == 'F' || c == 'f') i = IF;
+    else if (EsLetra(c)) i = ILetra;
+    else if (c == '0') i = ICero;
+    else if (EsDigito(c)) i = IDigito;
+    else if (c == '"') i = IComilla;
+    else if (c == '<' || c == '>') i = IDesp;
+    else if (EsSimbolo(c)) i = ISimbolo;
+    else if (c == '\n' || c == '\r') i = IFinLinea;
+    t[static_cast<size_t>(c)] = i;
+  }
+  return t;
+}();
+
+// Digit texts to their value; the scanner's pattern has checked the digits.
+uint32_t ValorHexa(std::string_view digitos) {
+  uint32_t v = 0;
+  for (char c : digitos) v = (v << 4) | static_cast<uint32_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+  return v;
+}
+
 }  // namespace
+
+void TParserLexer::TEco::Crece(size_t n) {
+  size_t capacidad = std::max({FCapacidad * 2, FLargo + n + Holgura, size_t{256}});
+  auto datos = std::make_unique<char[]>(capacidad);
+  std::copy(FDatos.get(), FDatos.get() + FLargo, datos.get());
+  FDatos = std::move(datos);
+  FCapacidad = capacidad;
+}
+
+TParserLexer::TParserLexer() : FBufer(std::make_unique<char[]>(Capacidad)) {
+  FSig = FFin = FResto = FFinDatos = FBufer.get() + MaxPila;
+}
 
 void TParserLexer::IniciaFuente(std::unique_ptr<std::istream> entrada) {
   FEntrada = std::move(entrada);
-  FPendientes.clear();
-  FSiguiente = 0;
-  FTexto.clear();
+  FSig = FFin = FResto = FFinDatos = FBufer.get() + MaxPila;
+  FAgotada = FFalloLectura = false;
+  FTexto = {};
   FLinea = 0;
 }
 
 void TParserLexer::CierraFuente() {
   FEntrada.reset();
-  FPendientes.clear();
-  FSiguiente = 0;
-  FTexto.clear();
+  FSig = FFin = FResto = FFinDatos;
+  FTexto = {};
+}
+
+void TParserLexer::LeeBloque() {
+  char* const inicio = FBufer.get() + MaxPila;
+  char* const fin = FBufer.get() + Capacidad - Holgura;
+  size_t resto = static_cast<size_t>(FFinDatos - FResto);
+  // A line that fills the whole block overflows the pending stack anyway:
+  // only its last characters are kept.
+  if (resto == static_cast<size_t>(fin - inicio)) {
+    FResto = FFinDatos - (MaxPila + 1);
+    resto = MaxPila + 1;
+  }
+  std::memmove(inicio, FResto, resto);
+  FResto = inicio;
+  FFinDatos = inicio + resto;
+  // Only what the stream holds in its buffer is taken, so a read error comes
+  // after every whole line read before it.
+  const int c = FEntrada->peek();
+  if (c == std::char_traits<char>::eof()) {
+    FAgotada = true;
+    FFalloLectura = FEntrada->bad();
+    return;
+  }
+  std::streamsize n = FEntrada->readsome(FFinDatos, fin - FFinDatos);
+  if (n <= 0) {
+    FEntrada->get();
+    *FFinDatos = static_cast<char>(c);
+    n = 1;
+  }
+  FFinDatos += n;
 }
 
 void TParserLexer::Rellena() {
   if (Pendientes() > 0 || !FEntrada) return;
-  FSiguiente = 0;
-  if (std::getline(*FEntrada, FPendientes)) {
-    if (!FPendientes.empty() && FPendientes.back() == '\r') FPendientes.pop_back();
-    ++FLinea;
-    FPendientes.push_back('\n');
-    // Pushed one by one from its end, only the line's last characters fit.
-    if (FPendientes.size() > MaxPila) {
-      FSiguiente = FPendientes.size() - MaxPila;
-      ErrorFatal("input buffer overflow");
+  char* linea;
+  char* finLinea;
+  for (;;) {
+    const size_t resto = static_cast<size_t>(FFinDatos - FResto);
+    if (char* lf = static_cast<char*>(std::memchr(FResto, '\n', resto))) {
+      linea = FResto;
+      finLinea = lf;
+      FResto = lf + 1;
+      break;
     }
-  } else {
-    FPendientes.clear();
-    if (FEntrada->bad()) throw EInOutError("Error de lectura en la linea " + std::to_string(FLinea + 1));
+    if (FAgotada) {
+      if (FFalloLectura) {
+        FSig = FFin = FResto;
+        throw EInOutError("Error de lectura en la linea " + std::to_string(FLinea + 1));
+      }
+      if (resto == 0) {
+        FSig = FFin = FResto;
+        return;
+      }
+      linea = FResto;
+      finLinea = FResto = FFinDatos;
+      break;
+    }
+    LeeBloque();
+  }
+  if (finLinea > linea && finLinea[-1] == '\r') --finLinea;
+  ++FLinea;
+  *finLinea = '\n';
+  FSig = linea;
+  FFin = finLinea + 1;
+  // Pushed one by one from its end, only the line's last characters fit.
+  if (Pendientes() > MaxPila) {
+    FSig = FFin - MaxPila;
+    ErrorFatal("input buffer overflow");
   }
 }
 
 int TParserLexer::LeeCaracter() {
   Rellena();
   if (Pendientes() == 0) return FinFichero;
-  return static_cast<unsigned char>(FPendientes[FSiguiente++]);
+  return static_cast<unsigned char>(*FSig++);
 }
 
+// The room before the pending characters always holds MaxPila of them:
+// lines start at least MaxPila bytes into the buffer.
 void TParserLexer::DevuelveCaracter(int c) {
   if (Pendientes() >= MaxPila) ErrorFatal("input buffer overflow");
-  if (FSiguiente == 0)
-    FPendientes.insert(FPendientes.begin(), static_cast<char>(c));
-  else
-    FPendientes[--FSiguiente] = static_cast<char>(c);
+  *--FSig = static_cast<char>(c);
 }
 
 void TParserLexer::ErrorFatal(const std::string& texto) {
@@ -244,8 +383,11 @@ void TParserLexer::Grave(const std::string& texto) {
 
 int TParserLexer::yylex() {
   for (;;) {
-    int regla = FDirecto ? EncajaDirecto() : 0;
-    if (regla == 0) regla = EncajaPorReglas();
+    if (FDirecto) {
+      int token = EscaneaDirecto();
+      if (token != PorReglas) return token;
+    }
+    int regla = EncajaPorReglas();
     if (regla == 0) return FIN_ENTRADA;
     int token = Accion(regla);
     if (token >= 0) return token;
@@ -253,7 +395,8 @@ int TParserLexer::yylex() {
 }
 
 int TParserLexer::EncajaPorReglas() {
-  FTexto.clear();
+  FLargoReglas = 0;
+  FTexto = {};
   std::array<int, Reglas + 1> estado{};
   size_t mejorLargo = 0;
   int mejorRegla = 0;
@@ -261,8 +404,8 @@ int TParserLexer::EncajaPorReglas() {
     bool salida = false;
     for (int r = 1; r <= Reglas; ++r) {
       if (estado[r] == Muerto) continue;
-      if (!FTexto.empty() && Acepta(r, estado[r]) && FTexto.size() > mejorLargo) {
-        mejorLargo = FTexto.size();
+      if (FLargoReglas > 0 && Acepta(r, estado[r]) && FLargoReglas > mejorLargo) {
+        mejorLargo = FLargoReglas;
         mejorRegla = r;
       }
       if (!Final(r, estado[r])) salida = true;
@@ -270,8 +413,8 @@ int TParserLexer::EncajaPorReglas() {
     if (!salida) break;
     int c = LeeCaracter();
     if (c == FinFichero) break;
-    if (FTexto.size() >= MaxTexto) ErrorFatal("yytext overflow");
-    FTexto.push_back(static_cast<char>(c));
+    if (FLargoReglas >= MaxTexto) ErrorFatal("yytext overflow");
+    FTextoReglas[FLargoReglas++] = static_cast<char>(c);
     bool vivo = false;
     for (int r = 1; r <= Reglas; ++r) {
       if (estado[r] == Muerto) continue;
@@ -280,235 +423,273 @@ int TParserLexer::EncajaPorReglas() {
     }
     if (!vivo) break;
   }
-  for (size_t i = FTexto.size(); i > mejorLargo; --i) DevuelveCaracter(static_cast<unsigned char>(FTexto[i - 1]));
-  FTexto.resize(mejorLargo);
+  for (size_t i = FLargoReglas; i > mejorLargo; --i) DevuelveCaracter(static_cast<unsigned char>(FTextoReglas[i - 1]));
+  FLargoReglas = mejorLargo;
+  FTexto = std::string_view(FTextoReglas, mejorLargo);
   return mejorLargo == 0 ? 0 : mejorRegla;
 }
 
-// Each case gives the rule that wins, its length and how many characters the
-// rules side by side would have read before all of them stopped.
-int TParserLexer::EncajaDirecto() {
-  FTexto.clear();
+// Rule actions, after the text went to the echo.
+inline int TParserLexer::Registro() {
+  // Leading zeros do not count; more than two digits left is never a register.
+  const std::string_view t = FTexto;
+  size_t i = 1;
+  while (i + 1 < t.size() && t[i] == '0') ++i;
+  int numero = 0;
+  for (size_t k = i; k < t.size() && k < i + 3; ++k) numero = numero * 10 + (t[k] - '0');
+  if (t.size() - i > 2 || numero > 31) RegistroNoValido();
+  FValor.Entero = numero;
+  return REGISTRO;
+}
+
+inline int TParserLexer::Decimal() {
+  const std::string_view t = FTexto;
+  if (t.size() > 10) return DecimalGrande();
+  int64_t numero = 0;
+  for (char c : t) numero = numero * 10 + (c - '0');
+  if (numero > 2147483647LL) return DecimalGrande();
+  FValor.Entero = static_cast<int32_t>(numero);
+  return NUMERO;
+}
+
+inline int TParserLexer::Etiqueta() {
+  FValor.Cadena = FTexto.substr(0, std::min(FTexto.size() - 1, MaxNombre));
+  return ETIQUETA;
+}
+
+inline int TParserLexer::Identificador() {
+  const std::string_view t = FTexto;
+  if (const auto* k = PalabraClave(t); k && k->token != 0 && k->token < DIR_ALIGN) {
+    if (k->token != INS_NOP) FValor.Byte = k->indice;
+    return k->token;
+  }
+  if (t.size() > MaxNombre) ReportaError("Identificativo demasiado grande (maximo 50)");
+  FValor.Cadena = t.substr(0, MaxNombre);
+  return IDENTIFICADOR;
+}
+
+// Each case finds the rule that wins, its length and how many characters
+// the rules side by side would have read before all of them stopped. The
+// pending characters end with a line feed, which ends every run but a
+// string's: only those look for the end of what is pending. A match that
+// reads past MaxTexto or the pending characters is left to the rules.
+int TParserLexer::EscaneaDirecto() {
   for (;;) {
-    if (Pendientes() == 0) Rellena();
-    const size_t n = Pendientes();
-    if (n == 0) return 0;
-    const char* p = FPendientes.data() + FSiguiente;
-    const size_t limite = std::min(n, MaxTexto);
-    auto en = [&](size_t i) -> int { return i < limite ? static_cast<unsigned char>(p[i]) : -1; };
-    auto corre = [&](size_t i, auto sigue) {
-      while (i < limite && sigue(en(i))) ++i;
-      return i;
+    if (FSig == FFin) {
+      Rellena();
+      if (FSig == FFin) return PorReglas;
+    }
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(FSig);
+    const size_t limite = std::min(Pendientes(), MaxTexto);
+    auto letraODigito = [](unsigned char x) { return De(x, kLetra | kDigito); };
+    auto digito = [](unsigned char x) { return De(x, kDigito); };
+    auto toma = [&](size_t largo) {
+      FTexto = std::string_view(FSig, largo);
+      FSig += largo;
     };
-    auto letraODigito = [](int x) { return De(x, kLetra | kDigito); };
-    auto digito = [](int x) { return De(x, kDigito); };
-    const int c = en(0);
+    const unsigned char c = p[0];
     int regla = 17;
     size_t largo = 1, leidos = 1;
-    if (c == ';') {
-      largo = corre(1, [](int x) { return x != '\n' && x != 0; });
-      regla = 1;
-      leidos = largo + 1;
-    } else if (c == ' ' || c == '\t') {
-      largo = corre(1, [](int x) { return x == ' ' || x == '\t'; });
-      regla = 2;
-      leidos = largo + 1;
-    } else if (c == '.') {
-      if (De(en(1), kLetra)) {
-        largo = corre(2, letraODigito);
-        regla = 3;
-        leidos = largo + 1;
-      } else {
-        regla = 15;
-        leidos = 2;
+    switch (Inicios[c]) {
+      case IBlanco: {
+        // Blanks and comments give no token.
+        size_t i = 1;
+        while (p[i] == ' ' || p[i] == '\t') ++i;
+        if (i + 1 > limite) return PorReglas;
+        if (FLineaTerminada) NuevaLinea();
+        FEco.Anade(' ');
+        FSig += i;
+        continue;
       }
-    } else if (De(c, kLetra)) {
-      size_t fin = corre(1, letraODigito);
-      if (en(fin) == ':') {
-        regla = 10;
-        largo = leidos = fin + 1;
-      } else {
-        regla = 11;
-        largo = fin;
-        leidos = fin + 1;
-        bool registro = c == 'R' || c == 'r', flotante = c == 'F' || c == 'f';
-        if ((registro || flotante) && fin >= 2 && corre(1, digito) == fin) regla = registro ? 4 : 5;
+      case IComentario: {
+        size_t i = 1;
+        while (p[i] != '\n' && p[i] != 0) ++i;
+        if (i + 1 > limite) return PorReglas;
+        if (FLineaTerminada) NuevaLinea();
+        FEco.Anade(FSig, i);
+        FSig += i;
+        continue;
       }
-    } else if (De(c, kDigito)) {
-      if (c == '0' && (en(1) == 'x' || en(1) == 'X')) {
-        size_t fin = corre(2, [](int x) { return De(x, kHexa); });
-        regla = fin > 2 ? 6 : 9;
-        largo = fin > 2 ? fin : 1;
-        leidos = fin + 1;
-      } else {
-        size_t fin = corre(1, digito);
-        if (en(fin) == '%') {
+      case ILetra:
+      case IR:
+      case IF: {
+        size_t i = 1;
+        while (digito(p[i])) ++i;
+        const size_t digitos = i;
+        while (letraODigito(p[i])) ++i;
+        if (p[i] == ':') {
+          if (i + 1 > limite) return PorReglas;
+          toma(i + 1);
+          EcoToken();
+          return Etiqueta();
+        }
+        if (i + 1 > limite) return PorReglas;
+        toma(i);
+        EcoToken();
+        if (Inicios[c] == ILetra || i < 2 || digitos != i) return Identificador();
+        if (Inicios[c] == IR) return Registro();
+        return AccionInfrecuente(5);
+      }
+      case ISimbolo:
+        toma(1);
+        EcoToken();
+        return c;
+      case IFinLinea:
+        toma(1);
+        FLineaTerminada = true;
+        return FIN_LINEA;
+      case ICero:
+        if ((p[1] | 0x20) == 'x') {
+          size_t i = 2;
+          while (De(p[i], kHexa)) ++i;
+          regla = i > 2 ? 6 : 9;
+          largo = i > 2 ? i : 1;
+          leidos = i + 1;
+          break;
+        }
+        [[fallthrough]];
+      case IDigito: {
+        size_t i = 1;
+        while (digito(p[i])) ++i;
+        if (p[i] == '%') {
           regla = 8;
-          largo = leidos = fin + 1;
+          largo = leidos = i + 1;
         } else {
-          regla = c == '0' && fin >= 2 ? 7 : 9;
-          largo = fin;
-          leidos = fin + 1;
-        }
-      }
-    } else if (c == '"') {
-      size_t acepta = 0;
-      for (size_t i = 1, e = 1;; ++i) {
-        int x = en(i);
-        if (x < 0) return 0;
-        if (x == 0) {
+          regla = c == '0' && i >= 2 ? 7 : 9;
+          largo = i;
           leidos = i + 1;
-          break;
         }
-        e = x == '\\' ? 2 : x == '"' ? (e == 2 ? 4 : 3) : 1;
-        if (e == 3 || e == 4) acepta = i + 1;
-        if (e == 3) {
+        break;
+      }
+      case IPunto:
+        if (De(p[1], kLetra)) {
+          size_t i = 2;
+          while (letraODigito(p[i])) ++i;
+          regla = 3;
+          largo = i;
           leidos = i + 1;
-          break;
+        } else {
+          regla = 15;
+          leidos = 2;
         }
+        break;
+      case IComilla: {
+        size_t acepta = 0;
+        for (size_t i = 1, e = 1;; ++i) {
+          if (i >= limite) return PorReglas;
+          const unsigned char x = p[i];
+          if (x == 0) {
+            leidos = i + 1;
+            break;
+          }
+          e = x == '\\' ? 2 : x == '"' ? (e == 2 ? 4 : 3) : 1;
+          if (e == 3 || e == 4) acepta = i + 1;
+          if (e == 3) {
+            leidos = i + 1;
+            break;
+          }
+        }
+        if (acepta > 0) {
+          regla = 12;
+          largo = acepta;
+        }
+        break;
       }
-      if (acepta > 0) {
-        regla = 12;
-        largo = acepta;
-      }
-    } else if (c == '<' || c == '>') {
-      if (en(1) == c) {
-        regla = c == '<' ? 13 : 14;
-        largo = 2;
-      }
-      leidos = 2;
-    } else if (De(c, kSimbolo)) {
-      regla = 15;
-    } else if (c == '\n' || c == '\r') {
-      regla = 16;
+      case IDesp:
+        if (p[1] == c) {
+          regla = c == '<' ? 13 : 14;
+          largo = 2;
+        }
+        leidos = 2;
+        break;
+      default:
+        break;
     }
-    if (leidos > limite) return 0;
-    // Blanks and comments give no token: their actions are done here.
-    if (regla == 1 || regla == 2) {
-      if (FLineaTerminada) NuevaLinea();
-      if (regla == 2)
-        FLineaActual += ' ';
-      else
-        FLineaActual.append(p, largo);
-      FSiguiente += largo;
-      continue;
-    }
-    FTexto.assign(p, largo);
-    FSiguiente += largo;
-    return regla;
+    if (leidos > limite) return PorReglas;
+    toma(largo);
+    if (int token = Accion(regla); token >= 0) return token;
   }
 }
 
-// Runs the action of a rule; -1 when it returns no token.
 int TParserLexer::Accion(int regla) {
   if (regla == 2) {
     if (FLineaTerminada) NuevaLinea();
-    FLineaActual += ' ';
+    FEco.Anade(' ');
     return -1;
   }
   if (regla == 16) {
     FLineaTerminada = true;
     return FIN_LINEA;
   }
-  AnadeTextoLinea(FTexto);
-  const std::string& t = FTexto;
+  EcoToken();
   switch (regla) {
     case 1:
       return -1;
-    case 4: {
-      // Leading zeros do not count; more than two digits left is never a register.
-      size_t i = 1;
-      while (i + 1 < t.size() && t[i] == '0') ++i;
-      int numero = 0;
-      for (size_t k = i; k < t.size() && k < i + 3; ++k) numero = numero * 10 + (t[k] - '0');
-      if (t.size() - i > 2 || numero > 31) RegistroNoValido();
-      FValor.Entero = numero;
-      return REGISTRO;
-    }
-    case 9: {
-      int64_t numero = 0;
-      if (t.size() <= 10)
-        for (char c : t) numero = numero * 10 + (c - '0');
-      if (t.size() > 10 || numero > 2147483647LL) return DecimalGrande();
-      FValor.Entero = static_cast<int32_t>(numero);
-      return NUMERO;
-    }
+    case 4:
+      return Registro();
+    case 9:
+      return Decimal();
     case 10:
-      FValor.Cadena.assign(t, 0, std::min(t.size() - 1, MaxNombre));
-      return ETIQUETA;
+      return Etiqueta();
     case 11:
       return Identificador();
     case 15:
-      return static_cast<unsigned char>(t[0]);
+      return static_cast<unsigned char>(FTexto[0]);
     default:
       return AccionInfrecuente(regla);
   }
 }
 
 [[gnu::cold, gnu::noinline]] void TParserLexer::RegistroNoValido() {
-  Grave(Formato("Registro %s no valido", FTexto.c_str()));
+  Grave(Formato("Registro %s no valido", std::string(FTexto).c_str()));
 }
 
 [[gnu::cold, gnu::noinline]] int TParserLexer::DecimalGrande() {
-  ReportaError(Formato("Numero %s demasiado grande", FTexto.c_str()));
+  ReportaError(Formato("Numero %s demasiado grande", std::string(FTexto).c_str()));
   return -1;
 }
 
 // The rules that seldom match, after the text went to the echo.
 [[gnu::noinline]] int TParserLexer::AccionInfrecuente(int regla) {
-  const std::string& t = FTexto;
+  const std::string_view t = FTexto;
+  const std::string texto(t);
+  auto grande = [&] { Grave(Formato("Numero %s demasiado grande", texto.c_str())); };
   switch (regla) {
-    case 3: {
-      for (const auto& d : Directivas)
-        if (IgualEnMayusculas(t, d.nombre)) return d.token;
-      Grave(Formato("Directiva \"%s\" desconocida", MayusculasAscii(t).c_str()));
-    }
+    case 3:
+      if (auto* d = PalabraClave(t); d && d->token >= DIR_ALIGN) return d->token;
+      Grave(Formato("Directiva \"%s\" desconocida", MayusculasAscii(texto).c_str()));
     case 5:
       Grave("Punto flotante no soportado.");
     case 6:
-      if (t.size() > 10) Grave(Formato("Numero %s demasiado grande", t.c_str()));
-      FValor.Entero = static_cast<int32_t>(HexaAEntero(t.substr(2)));
+      if (t.size() > 10) grande();
+      FValor.Entero = static_cast<int32_t>(ValorHexa(t.substr(2)));
       return NUMERO;
-    case 7:
-      if (t.size() > 12) Grave(Formato("Numero %s demasiado grande", t.c_str()));
-      if (t.find_first_of("89") != std::string::npos) Grave(t + " no es un valor octal valido.");
-      try {
-        FValor.Entero = static_cast<int32_t>(TextoOctalAEntero(t.substr(1)));
-      } catch (const EConvertError&) {
-        Grave(Formato("Numero %s demasiado grande", t.c_str()));
-      }
+    case 7: {
+      if (t.size() > 12) grande();
+      if (t.find_first_of("89") != std::string_view::npos) Grave(texto + " no es un valor octal valido.");
+      uint64_t v = 0;
+      for (char c : t.substr(1)) v = v * 8 + static_cast<uint64_t>(c - '0');
+      if (v > 0xFFFFFFFFull) grande();
+      FValor.Entero = static_cast<int32_t>(v);
       return NUMERO;
+    }
     case 8: {
-      if (t.size() > 33) Grave(Formato("Numero %s demasiado grande", t.c_str()));
-      std::string digitos = t.substr(0, t.size() - 1);
-      if (!EsBinario(digitos)) Grave(t + " no es un valor binario valido.");
-      FValor.Entero = static_cast<int32_t>(TextoBinarioAEntero(digitos));
+      if (t.size() > 33) grande();
+      const std::string_view digitos = t.substr(0, t.size() - 1);
+      if (digitos.find_first_not_of("01") != std::string_view::npos) Grave(texto + " no es un valor binario valido.");
+      uint32_t v = 0;
+      for (char c : digitos) v = (v << 1) | static_cast<uint32_t>(c - '0');
+      FValor.Entero = static_cast<int32_t>(v);
       return NUMERO;
     }
     case 12:
-      FValor.Cadena.assign(t, 1, t.size() - 2);
+      FValor.Cadena = t.substr(1, t.size() - 2);
       return CADENA;
     case 13:
       return DESP_IZQ;
     case 14:
       return DESP_DER;
     default:
-      Grave(t + "no reconocido!");
+      Grave(texto + "no reconocido!");
   }
-}
-
-int TParserLexer::Identificador() {
-  const std::string& t = FTexto;
-  if (IgualEnMayusculas(t, "NOP")) return INS_NOP;
-  int indice = IndiceMnemonico(t);
-  if (indice > 0) {
-    int token = TokenDeFormato(FormatoMnemonico(indice));
-    if (token != 0) {
-      FValor.Byte = static_cast<uint8_t>(indice);
-      return token;
-    }
-  }
-  if (t.size() > MaxNombre) ReportaError("Identificativo demasiado grande (maximo 50)");
-  FValor.Cadena.assign(t, 0, MaxNombre);
-  return IDENTIFICADOR;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Scanner of the DLX assembly language: splits one source into tokens by
 // longest match (lowest rule on ties), echoes the line for the diagnostics
-// and counts lines. Sources are read as bytes, line by line.
+// and counts lines. Sources are read as bytes in large blocks and handed
+// out line by line.
+#include <algorithm>
 #include <cstdint>
 #include <istream>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "Excepcion.h"
 
@@ -54,12 +56,14 @@ enum TToken : int {
   DIR_HALF = 292,
 };
 
-// Value of the last token.
+// Value of the last token. Cadena is set only for labels, identifiers and
+// strings, and only until the next token is asked for: it looks into the
+// scanner's own buffers.
 struct TValorToken {
   int32_t Entero = 0;
   int32_t Entero2 = 0;
   uint8_t Byte = 0;
-  std::string Cadena;
+  std::string_view Cadena;
 };
 
 // Octal and binary digit texts to a 32-bit pattern; EConvertError on a bad
@@ -74,7 +78,7 @@ public:
   static constexpr size_t MaxNombre = 50;   // labels and identifiers
   static constexpr int FinFichero = -1;     // LeeCaracter at the end of the source
 
-  TParserLexer() = default;
+  TParserLexer();
   virtual ~TParserLexer() = default;
   TParserLexer(const TParserLexer&) = delete;
   TParserLexer& operator=(const TParserLexer&) = delete;
@@ -92,18 +96,19 @@ public:
   [[noreturn]] void ErrorFatal(const std::string& texto);
 
   // Current-line echo: appending after a line end starts a new line.
-  void AnadeTextoLinea(const std::string& texto) {
+  void AnadeTextoLinea(std::string_view texto) {
     if (FLineaTerminada) NuevaLinea();
-    FLineaActual += texto;
+    FEco.Anade(texto.data(), texto.size());
   }
   void NuevaLinea() {
-    FLineaActual.clear();
+    FEco.Vacia();
     FLineaTerminada = false;
   }
 
-  const std::string& LineaActual() const { return FLineaActual; }
+  std::string LineaActual() const { return std::string(FEco.Texto()); }
   int32_t NumeroLinea() const { return FLinea; }
-  const std::string& yytext() const { return FTexto; }
+  // The last token's text, valid until the next token is asked for.
+  std::string_view yytext() const { return FTexto; }
 
   TValorToken FValor;  // value of the last token
 
@@ -118,29 +123,87 @@ protected:
   virtual void ErrorGrave(const std::string& texto) = 0;
 
 private:
+  // Growing text with room to copy a short token by a fixed-size move.
+  class TEco {
+  public:
+    static constexpr size_t Holgura = 16;
+    std::string_view Texto() const { return {FDatos.get(), FLargo}; }
+    void Vacia() { FLargo = 0; }
+    void Anade(const char* p, size_t n) {
+      if (FLargo + n + Holgura > FCapacidad) Crece(n);
+      std::copy(p, p + n, FDatos.get() + FLargo);
+      FLargo += n;
+    }
+    void Anade(char c) {
+      if (FLargo + 1 + Holgura > FCapacidad) Crece(1);
+      FDatos[FLargo++] = c;
+    }
+    // p must have Holgura bytes readable from its start.
+    void AnadeCorto(const char* p, size_t n) {
+      if (n > Holgura) return Anade(p, n);
+      if (FLargo + n + Holgura > FCapacidad) Crece(n);
+      std::copy(p, p + Holgura, FDatos.get() + FLargo);
+      FLargo += n;
+    }
+
+  private:
+    void Crece(size_t n);
+    std::unique_ptr<char[]> FDatos;
+    size_t FLargo = 0;
+    size_t FCapacidad = 0;
+  };
+
   [[noreturn]] void Grave(const std::string& texto);
   // The next source line onto the empty pending stack.
   void Rellena();
+  // More of the source into the buffer after the unread part; at its end,
+  // FAgotada (and FFalloLectura when the read failed).
+  void LeeBloque();
   // Longest match of the pending characters by the rules side by side.
   int EncajaPorReglas();
-  // The same match from the pending characters as they stand; 0 when it
-  // would need characters beyond them or more than MaxTexto.
-  int EncajaDirecto();
+  // The same match from the pending characters as they stand, and its
+  // action: the token, or PorReglas when the match would need characters
+  // beyond them or more than MaxTexto.
+  static constexpr int PorReglas = -2;
+  int EscaneaDirecto();
+  // The action of a rule; -1 when it gives no token.
   int Accion(int regla);
   int AccionInfrecuente(int regla);
+  int Registro();
+  int Decimal();
+  int Etiqueta();
+  int Identificador();
   [[noreturn]] void RegistroNoValido();
   int DecimalGrande();
-  int Identificador();
+  void EcoToken() {
+    if (FLineaTerminada) NuevaLinea();
+    FEco.AnadeCorto(FTexto.data(), FTexto.size());
+  }
 
   std::unique_ptr<std::istream> FEntrada;
-  size_t Pendientes() const { return FPendientes.size() - FSiguiente; }
+  size_t Pendientes() const { return static_cast<size_t>(FFin - FSig); }
 
-  // Pending characters FPendientes[FSiguiente..]: the rest of the last line
-  // read and what was given back, in reading order.
-  std::string FPendientes;
-  size_t FSiguiente = 0;
-  std::string FTexto;
-  std::string FLineaActual;
+  // The buffer: MaxPila bytes of room for characters given back, the source
+  // as read, and Holgura bytes after it so that a line end can always be
+  // written and short tokens copied by fixed-size moves.
+  static constexpr size_t Holgura = 32;
+  static constexpr size_t Capacidad = MaxPila + 64 * 1024 + Holgura;
+  std::unique_ptr<char[]> FBufer;
+  // Pending characters [FSig, FFin): the rest of the last line read, ended
+  // by its line feed, and what was given back, in reading order.
+  char* FSig = nullptr;
+  char* FFin = nullptr;
+  // What was read and not yet handed out: [FResto, FFinDatos).
+  char* FResto = nullptr;
+  char* FFinDatos = nullptr;
+  bool FAgotada = false;
+  bool FFalloLectura = false;
+
+  // The rule-by-rule match builds its text here.
+  char FTextoReglas[MaxTexto + TEco::Holgura] = {};
+  size_t FLargoReglas = 0;
+  std::string_view FTexto;
+  TEco FEco;
   bool FLineaTerminada = false;
   int32_t FLinea = 0;
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "Avisos.h"
 #include "ParserLexer.h"
@@ -11,6 +13,7 @@ namespace {
 class Lexer : public TParserLexer {
 public:
   explicit Lexer(const std::string& texto) { IniciaFuente(std::make_unique<std::istringstream>(texto)); }
+  explicit Lexer(std::unique_ptr<std::istream> entrada) { IniciaFuente(std::move(entrada)); }
   std::vector<std::string> FErrores;
 
 protected:
@@ -188,20 +191,58 @@ TEST(Scanner, OctalAndBinaryTexts) {
 
 namespace {
 
+// Hands the text out in pieces of the given size, as a file does through
+// its buffer, and fails as a read error does once the given position is
+// reached.
+class TrozosConFallo : public std::streambuf {
+public:
+  TrozosConFallo(std::string texto, size_t trozo, size_t fallo)
+      : FTexto(std::move(texto)), FTrozo(trozo), FFallo(fallo) {}
+
+protected:
+  int_type underflow() override {
+    if (FPos >= FFallo) throw std::runtime_error("fallo de lectura");
+    if (FPos >= FTexto.size()) return traits_type::eof();
+    size_t n = std::min({FTrozo, FTexto.size() - FPos, FFallo - FPos});
+    char* p = FTexto.data() + FPos;
+    setg(p, p, p + n);
+    FPos += n;
+    return traits_type::to_int_type(*p);
+  }
+
+private:
+  std::string FTexto;
+  size_t FTrozo, FFallo, FPos = 0;
+};
+
+class EntradaPorTrozos : public std::istream {
+public:
+  EntradaPorTrozos(std::string texto, size_t trozo, size_t fallo = std::string::npos)
+      : std::istream(nullptr), FTrozos(std::move(texto), trozo, fallo) {
+    rdbuf(&FTrozos);
+  }
+
+private:
+  TrozosConFallo FTrozos;
+};
+
 // Everything a scan leaves behind, token by token: code, text, values, line
 // number and echo, then the errors, the boxes and how it ended.
-std::vector<std::string> Traza(const std::string& texto, bool directo) {
+std::vector<std::string> Traza(std::unique_ptr<std::istream> entrada, bool directo) {
   struct Escaner : Lexer {
-    Escaner(const std::string& t, bool d) : Lexer(t) { FDirecto = d; }
+    Escaner(std::unique_ptr<std::istream> e, bool d) : Lexer(std::move(e)) { FDirecto = d; }
   };
   GuionAvisos avisos;
-  Escaner l(texto, directo);
+  Escaner l(std::move(entrada), directo);
   std::vector<std::string> r;
   try {
-    for (int t; (t = l.yylex()) != FIN_ENTRADA;)
-      r.push_back(std::to_string(t) + "|" + l.yytext() + "|" + std::to_string(l.FValor.Entero) + "|" +
-                  l.FValor.Cadena + "|" + std::to_string(l.FValor.Byte) + "|" + std::to_string(l.NumeroLinea()) +
-                  "|" + l.LineaActual());
+    for (int t; (t = l.yylex()) != FIN_ENTRADA;) {
+      // Only these tokens have a text as value.
+      const bool texto = t == IDENTIFICADOR || t == ETIQUETA || t == CADENA;
+      r.push_back(std::to_string(t) + "|" + std::string(l.yytext()) + "|" + std::to_string(l.FValor.Entero) + "|" +
+                  (texto ? std::string(l.FValor.Cadena) : "") + "|" + std::to_string(l.FValor.Byte) + "|" +
+                  std::to_string(l.NumeroLinea()) + "|" + l.LineaActual());
+    }
     r.push_back("fin");
   } catch (const Exception& e) {
     r.push_back(std::string(e.ClassName()) + ": " + e.what() + " en " + std::to_string(l.NumeroLinea()));
@@ -209,6 +250,10 @@ std::vector<std::string> Traza(const std::string& texto, bool directo) {
   r.insert(r.end(), l.FErrores.begin(), l.FErrores.end());
   for (const auto& t : avisos->Textos()) r.push_back("caja: " + t);
   return r;
+}
+
+std::vector<std::string> Traza(const std::string& texto, bool directo) {
+  return Traza(std::make_unique<std::istringstream>(texto), directo);
 }
 
 }  // namespace
@@ -257,4 +302,65 @@ TEST(Scanner, DirectMatchAgreesWithTheRules) {
     casos.push_back(t);
   }
   for (const auto& c : casos) ASSERT_EQ(Traza(c, true), Traza(c, false)) << c;
+}
+
+// The source is read in blocks: lines across their ends, line ends split
+// from their CR, lines at the length limit and how the stream hands its
+// bytes out change nothing.
+TEST(Scanner, ReadingInBlocksChangesNothing) {
+  const char* piezas[] = {"add ", " ", "r1,", ",", "\t", "x9:", "0x1F ", "12 ", "(", ")", "+", "nop ", "\r", "\"s\" "};
+  std::mt19937 azar(7);
+  std::string texto;
+  for (int linea = 0; texto.size() < 140000; ++linea) {
+    size_t largo = linea % 7 == 0 ? 1023 : azar() % 1024;
+    std::string l;
+    for (std::string pieza; l.size() + (pieza = piezas[azar() % std::size(piezas)]).size() <= largo;) l += pieza;
+    l.append(largo - l.size(), ' ');
+    if (azar() % 4 == 0 && l.size() < 1020) l += "; c";
+    texto += l + (azar() % 3 == 0 ? "\r\n" : "\n");
+  }
+  texto += "ultima";
+  const auto esperada = Traza(texto, false);
+  ASSERT_EQ(esperada.back(), "fin");
+  for (size_t trozo : {size_t{1}, size_t{1000}, size_t{8191}, texto.size()})
+    EXPECT_EQ(Traza(std::make_unique<EntradaPorTrozos>(texto, trozo), true), esperada) << trozo;
+}
+
+// A read error comes after every whole line read before it, and names the
+// line it broke.
+TEST(Scanner, ReadErrorNamesTheLineItBroke) {
+  const std::string texto = "a\nbb\n\ncc";
+  struct Caso {
+    size_t fallo;
+    int lineasLeidas;
+    const char* error;
+  } casos[] = {
+      {0, 0, "Error de lectura en la linea 1"}, {2, 1, "Error de lectura en la linea 2"},
+      {3, 1, "Error de lectura en la linea 2"}, {4, 1, "Error de lectura en la linea 2"},
+      {5, 2, "Error de lectura en la linea 3"}, {6, 3, "Error de lectura en la linea 4"},
+      {texto.size(), 3, "Error de lectura en la linea 4"},
+  };
+  for (const auto& c : casos)
+    for (size_t trozo : {size_t{1}, size_t{3}, size_t{100}}) {
+      Lexer l(std::make_unique<EntradaPorTrozos>(texto, trozo, c.fallo));
+      int lineas = 0;
+      try {
+        for (int t; (t = l.yylex()) != FIN_ENTRADA;) lineas += t == FIN_LINEA;
+        ADD_FAILURE() << c.fallo;
+      } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), c.error) << c.fallo << " " << trozo;
+      }
+      EXPECT_EQ(lineas, c.lineasLeidas) << c.fallo << " " << trozo;
+    }
+}
+
+// A line longer than the whole read block still overflows at its own line.
+TEST(Scanner, LineLongerThanTheBlockOverflows) {
+  GuionAvisos avisos;
+  Lexer l("a\n" + std::string(200000, 'b') + "\nc\n");
+  EXPECT_EQ(l.yylex(), IDENTIFICADOR);
+  EXPECT_EQ(l.yylex(), FIN_LINEA);
+  EXPECT_THROW(l.yylex(), EParserErrorFatal);
+  EXPECT_EQ(l.NumeroLinea(), 2);
+  EXPECT_EQ(avisos->Textos(), std::vector<std::string>{"Error Fatal. LexLib: input buffer overflow"});
 }
