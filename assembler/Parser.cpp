@@ -42,7 +42,11 @@ uint16_t BitDeTipo(uint8_t tipo) {
   }
 }
 
-bool MismaClave(const std::string& a, const std::string& b) { return MayusculasAscii(a) == MayusculasAscii(b); }
+bool MismaClave(const std::string& a, const std::string& b) {
+  auto mayuscula = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return mayuscula(x) == mayuscula(y); });
+}
 
 // Source bytes shown in a message: valid UTF-8 stays, any other byte is taken
 // as Latin-1.
@@ -146,26 +150,55 @@ int TParser::AnalizaFichero(int32_t tamMemoria, const std::string& fichero) {
 // ---------------------------------------------------------------- symbols
 
 // As "%s_%3.3d" would print it.
-std::string TParser::NombreLocal(const std::string& nombre) const {
-  if (FIndiceFichero < 0) return Formato("%s_%3.3d", nombre.c_str(), FIndiceFichero);
-  char cifras[16];
-  char* fin = std::to_chars(cifras, cifras + sizeof cifras, FIndiceFichero).ptr;
-  size_t n = static_cast<size_t>(fin - cifras);
-  std::string r(nombre, 0, nombre.find('\0'));
-  r.reserve(r.size() + 1 + std::max<size_t>(n, 3));
-  r += '_';
-  if (n < 3) r.append(3 - n, '0');
-  r.append(cifras, n);
-  return r;
+const std::string& TParser::ClaveLocal(const std::string& nombre) const {
+  std::string_view sufijo = SufijoLocal();
+  FClaveLocal.assign(nombre, 0, nombre.find('\0'));
+  return FClaveLocal.append(sufijo);
+}
+
+std::string_view TParser::SufijoLocal() const {
+  if (FSufijo.empty() || FSufijoDe != FIndiceFichero) {
+    FSufijo = Formato("_%3.3d", FIndiceFichero);
+    FSufijoDe = FIndiceFichero;
+  }
+  return FSufijo;
+}
+
+std::string TParser::NombreLocal(const std::string& nombre) const { return ClaveLocal(nombre); }
+
+THashList::TClave TParser::ClaveLocalDe(const std::string& nombre) const {
+  std::string_view n(nombre);
+  return FSimbolos.Clave(n.substr(0, n.find('\0')), SufijoLocal());
 }
 
 TSimbolo* TParser::Busca(const std::string& nombre) const {
-  if (TSimbolo* s = BuscaSimbolo(FSimbolos, NombreLocal(nombre))) return s;
-  return BuscaSimbolo(FSimbolos, nombre);
+  THashList::TClave local;
+  return Busca(nombre, local);
+}
+
+TSimbolo* TParser::Busca(const std::string& nombre, THashList::TClave& local) const {
+  local = ClaveLocalDe(nombre);
+  if (auto* s = static_cast<TSimbolo*>(FSimbolos.Busca(local))) return s;
+  // The plain name's key is the local key's start, unless a NUL cut the name.
+  bool prefijo = THashList::EsAscii(local) && nombre.find('\0') == std::string::npos;
+  return static_cast<TSimbolo*>(
+      FSimbolos.Busca(prefijo ? THashList::Prefijo(local, nombre.size()) : FSimbolos.Clave(nombre)));
+}
+
+TSimbolo* TParser::InsertaLocal(const std::string& nombre, const THashList::TClave& local, uint16_t flags,
+                                int32_t valor, int32_t aux1) {
+  return FSimbolos.Anade(
+      std::make_unique<TSimbolo>(ClaveLocal(nombre), nombre, flags, FIndiceFichero, valor, aux1, 0), local);
 }
 
 void TParser::EtiquetaLeida(const std::string& nombre) {
-  if (FPasada == 2) RellenaHastaEtiqueta(nombre);
+  if (FPasada == 2) {
+    // DefineEtiqueta takes it again at the end of the line, where nothing in
+    // between can have changed the table in this pass.
+    TSimbolo* s = Busca(nombre);
+    FEtiquetaLeida = {nombre, FIndiceFichero, FSimbolos.Version(), s};
+    Rellena(s);
+  }
   for (uint8_t k = 0; k < 3; ++k) {
     FDireccionEtiqueta[k] = FImagen.DireccionActual(k);
     FBloqueEtiqueta[k] = FImagen.MarcaBloqueActual(k);
@@ -173,8 +206,10 @@ void TParser::EtiquetaLeida(const std::string& nombre) {
 }
 
 void TParser::RellenaHastaEtiqueta(const std::string& nombre) {
-  if (FPasada != 2) return;
-  TSimbolo* s = Busca(nombre);
+  if (FPasada == 2) Rellena(Busca(nombre));
+}
+
+void TParser::Rellena(const TSimbolo* s) {
   if (!s || !(s->FFlags & DATA)) return;
   // Only up to a label of the zone's current block: a label of a fixed block
   // that stayed empty names an address of no block.
@@ -187,7 +222,9 @@ void TParser::DefineEtiqueta(const std::string& etiqueta) {
   std::string nombre = etiqueta.substr(0, MaxNombre);
   if (FPasada == 2) {
     if (nombre == "_main") return;
-    TSimbolo* s = Busca(nombre);
+    const TBusquedaEtiqueta& e = FEtiquetaLeida;
+    bool leida = e.FFichero == FIndiceFichero && e.FVersion == FSimbolos.Version() && e.FNombre == nombre;
+    TSimbolo* s = leida ? e.FSimbolo : Busca(nombre);
     if (!s)
       ReportaError("No encuentro etiqueta " + nombre);
     else if (static_cast<uint32_t>(s->FValor) % 4 != 0)
@@ -209,12 +246,12 @@ void TParser::DefineEtiqueta(const std::string& etiqueta) {
   }
   if (FSeccion == Seccion::Ninguna) return;  // no zone yet: nothing is defined
   uint8_t tipo = TipoDeSeccion(FSeccion);
-  TSimbolo* s = Busca(nombre);
+  THashList::TClave local;
+  TSimbolo* s = Busca(nombre, local);
   if (s) {
     if (!DefineSimboloExistente(s, nombre)) return;
   } else {
-    s = InsertaSimboloEntero(FSimbolos, NombreLocal(nombre), DEF | LABEL | BitDeTipo(tipo), FIndiceFichero, nombre,
-                             FDireccionEtiqueta[tipo], FBloqueEtiqueta[tipo]);
+    s = InsertaLocal(nombre, local, DEF | LABEL | BitDeTipo(tipo), FDireccionEtiqueta[tipo], FBloqueEtiqueta[tipo]);
   }
   if (principal) {
     s = Busca(nombre);
@@ -250,22 +287,24 @@ void TParser::DefineConstante(const std::string& nombre, int32_t valor) {
     if (!Busca(nombre)) ReportaError("No encuentro constante " + nombre);
     return;
   }
-  if (BuscaSimbolo(FSimbolos, NombreLocal(nombre))) {
+  THashList::TClave local = ClaveLocalDe(nombre);
+  if (FSimbolos.Busca(local)) {
     ReportaError("Constante " + nombre + " redefinida");
     return;
   }
-  InsertaSimboloEntero(FSimbolos, NombreLocal(nombre), DEF | CONST, FIndiceFichero, nombre, valor);
+  InsertaLocal(nombre, local, DEF | CONST, valor);
 }
 
 int32_t TParser::ValorIdentificador(const std::string& nombre) {
-  TSimbolo* s = Busca(nombre);
+  THashList::TClave local;
+  TSimbolo* s = Busca(nombre, local);
   if (FPasada == 2) {
     if (s) return s->FValor;
     ReportaError("No encuentro identificador: " + nombre);
     return 0;
   }
   if (!s) {
-    InsertaSimboloEntero(FSimbolos, NombreLocal(nombre), UNK | REF, FIndiceFichero, nombre, 0);
+    InsertaLocal(nombre, local, UNK | REF, 0);
     return 0;
   }
   s->FFlags |= REF;
@@ -338,17 +377,15 @@ void TParser::AvisoFueraDeDatos(const char* directiva) {
 
 void TParser::ReservaZona(uint8_t tipo, int32_t cuenta) { FImagen.Reserva(tipo, cuenta); }
 
-int32_t TParser::ValorDeLista(size_t i) const { return StrToInt(FLista[i]); }
-
 void TParser::DirectivaAscii() {
   AvisoFueraDeDatos(".ascii");
   if (FPasada == 1) {
     int64_t n = 0;
-    for (const auto& s : FLista) n += static_cast<int64_t>(s.size());
+    for (const auto& s : FCadenas) n += static_cast<int64_t>(s.size());
     ReservaZona(ZonaDatos(), static_cast<int32_t>(n));
     return;
   }
-  for (const auto& s : FLista)
+  for (const auto& s : FCadenas)
     for (char c : s) FImagen.PonByte(ZonaDatos(), static_cast<unsigned char>(c));
 }
 
@@ -356,11 +393,11 @@ void TParser::DirectivaAsciiz() {
   AvisoFueraDeDatos(".asciiz");
   if (FPasada == 1) {
     int64_t n = 0;
-    for (const auto& s : FLista) n += static_cast<int64_t>(s.size()) + 1;
+    for (const auto& s : FCadenas) n += static_cast<int64_t>(s.size()) + 1;
     ReservaZona(ZonaDatos(), static_cast<int32_t>(n));
     return;
   }
-  for (const auto& s : FLista) {
+  for (const auto& s : FCadenas) {
     for (char c : s) FImagen.PonByte(ZonaDatos(), static_cast<unsigned char>(c));
     FImagen.PonByte(ZonaDatos(), 0);
   }
@@ -368,15 +405,14 @@ void TParser::DirectivaAsciiz() {
 
 void TParser::DirectivaByte() {
   AvisoFueraDeDatos(".byte");
-  if (FPasada == 1) return ReservaZona(ZonaDatos(), static_cast<int32_t>(FLista.size()));
-  for (size_t i = 0; i < FLista.size(); ++i) FImagen.PonByte(ZonaDatos(), ValorDeLista(i));
+  if (FPasada == 1) return ReservaZona(ZonaDatos(), static_cast<int32_t>(FValores.size()));
+  for (int32_t v : FValores) FImagen.PonByte(ZonaDatos(), v);
 }
 
 void TParser::DirectivaHalf() {
   AvisoFueraDeDatos(".half");
-  if (FPasada == 1) return ReservaZona(ZonaDatos(), static_cast<int32_t>(2 * FLista.size()));
-  for (size_t i = 0; i < FLista.size(); ++i) {
-    int32_t v = ValorDeLista(i);
+  if (FPasada == 1) return ReservaZona(ZonaDatos(), static_cast<int32_t>(2 * FValores.size()));
+  for (int32_t v : FValores) {
     FImagen.PonByte(ZonaDatos(), v >> 8);
     FImagen.PonByte(ZonaDatos(), v);
   }
@@ -384,8 +420,8 @@ void TParser::DirectivaHalf() {
 
 void TParser::DirectivaWord() {
   AvisoFueraDeDatos(".word");
-  if (FPasada == 1) return ReservaZona(ZonaDatos(), static_cast<int32_t>(4 * FLista.size()));
-  for (size_t i = 0; i < FLista.size(); ++i) FImagen.PonPalabra(ZonaDatos(), ValorDeLista(i));
+  if (FPasada == 1) return ReservaZona(ZonaDatos(), static_cast<int32_t>(4 * FValores.size()));
+  for (int32_t v : FValores) FImagen.PonPalabra(ZonaDatos(), v);
 }
 
 void TParser::DirectivaSpace(int32_t cuenta) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ImagenMontador.h"
@@ -54,9 +55,12 @@ public:
   void SeccionPila(int32_t direccion, bool dada);
 
   // The item list of a data directive.
-  void InicioLista() { FLista.clear(); }
-  void AnadeCadena(const std::string& cadena) { FLista.push_back(cadena); }
-  void AnadeValor(int32_t valor) { FLista.push_back(std::to_string(valor)); }
+  void InicioLista() {
+    FCadenas.clear();
+    FValores.clear();
+  }
+  void AnadeCadena(const std::string& cadena) { FCadenas.push_back(cadena); }
+  void AnadeValor(int32_t valor) { FValores.push_back(valor); }
   void DirectivaAscii();
   void DirectivaAsciiz();
   void DirectivaByte();
@@ -132,7 +136,9 @@ public:
   std::vector<std::string> FMensajes;
   int32_t FErrores = 0;
   int32_t FAvisos = 0;
-  std::vector<std::string> FLista;
+  // The item list: strings of ".ascii" and ".asciiz", values of the others.
+  std::vector<std::string> FCadenas;
+  std::vector<int32_t> FValores;
   TTablaSimbolos FSimbolos;
   TImagenMontador FImagen;
 
@@ -144,7 +150,17 @@ private:
   uint8_t ZonaDatos() const;
   void AvisoFueraDeDatos(const char* directiva);
   void ReservaZona(uint8_t tipo, int32_t cuenta);
-  int32_t ValorDeLista(size_t i) const;
+  // The name's file-local key, in a buffer that the next call reuses.
+  const std::string& ClaveLocal(const std::string& nombre) const;
+  THashList::TClave ClaveLocalDe(const std::string& nombre) const;
+  // Busca, leaving the name's local key made on the way.
+  TSimbolo* Busca(const std::string& nombre, THashList::TClave& local) const;
+  // A new symbol under the name's local key, made by ClaveLocalDe.
+  TSimbolo* InsertaLocal(const std::string& nombre, const THashList::TClave& local, uint16_t flags, int32_t valor,
+                         int32_t aux1 = 0);
+  std::string_view SufijoLocal() const;
+  // Pass 2: zero bytes in the data zone up to a data label's address.
+  void Rellena(const TSimbolo* simbolo);
 
   // Candidate values of the label being parsed, by zone kind, with the
   // pass-1 identity of the block each lies in.
@@ -155,4 +171,16 @@ private:
   // Bytes each ".ALIGN" skipped in pass 1, written again in pass 2.
   std::vector<int32_t> FRellenosAlign;
   size_t FSiguienteAlign = 0;
+
+  mutable std::string FClaveLocal;
+  mutable std::string FSufijo;  // "_NNN" of the file index FSufijoDe
+  mutable int32_t FSufijoDe = 0;
+  // What pass 2's EtiquetaLeida found for the line's label, for DefineEtiqueta.
+  struct TBusquedaEtiqueta {
+    std::string FNombre;
+    int32_t FFichero = 0;
+    uint64_t FVersion = UINT64_MAX;
+    TSimbolo* FSimbolo = nullptr;
+  };
+  TBusquedaEtiqueta FEtiquetaLeida;
 };

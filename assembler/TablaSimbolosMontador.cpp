@@ -6,43 +6,46 @@
 #include <fstream>
 #include <memory>
 #include <string_view>
-#include <unordered_set>
 
 #include "Utilidades.h"
 
 namespace {
 
-std::string ClaveComparable(const std::string& clave) { return MayusculasAscii(clave.substr(0, 100)); }
-
 TSimbolo* Simbolo(THashElement* e) { return static_cast<TSimbolo*>(e); }
+
+// Frees the symbols the buckets no longer hold, in one walk of the list.
+void Libera(TTablaSimbolos& tabla, std::vector<THashElement*> quitados) {
+  if (quitados.empty()) return;
+  std::sort(quitados.begin(), quitados.end());
+  std::erase_if(tabla.FSimbolos, [&](const std::unique_ptr<TSimbolo>& s) {
+    return std::binary_search(quitados.begin(), quitados.end(), static_cast<THashElement*>(s.get()));
+  });
+}
 
 }  // namespace
 
 TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, uint16_t flags,
                                int32_t fichero, const std::string& salida, int32_t valor, int32_t aux1,
                                int32_t aux2) {
-  auto s = std::make_unique<TSimbolo>(clave, flags, fichero);
-  s->FNombre = clave;
-  s->FNombreSalida = salida;
-  s->FValor = valor;
-  s->FAux1 = aux1;
-  s->FAux2 = aux2;
-  TSimbolo* r = s.get();
-  tabla.FSimbolos.push_back(std::move(s));
-  tabla.Inserta(r);
-  return r;
+  return tabla.Anade(std::make_unique<TSimbolo>(clave, salida, flags, fichero, valor, aux1, aux2));
 }
 
-TSimbolo* BuscaSimbolo(const TTablaSimbolos& tabla, const std::string& clave) {
-  return Simbolo(tabla.Busca(clave));
-}
+TSimbolo* BuscaSimbolo(const TTablaSimbolos& tabla, std::string_view clave) { return Simbolo(tabla.Busca(clave)); }
 
-int BorraSimbolo(TTablaSimbolos& tabla, const std::string& clave) {
+int BorraSimbolo(TTablaSimbolos& tabla, std::string_view clave) {
   std::vector<THashElement*> quitados = tabla.Quita(clave);
-  if (quitados.empty()) return 0;
-  std::unordered_set<const THashElement*> borrados(quitados.begin(), quitados.end());
-  std::erase_if(tabla.FSimbolos, [&](const std::unique_ptr<TSimbolo>& s) { return borrados.count(s.get()) > 0; });
-  return static_cast<int>(quitados.size());
+  int n = static_cast<int>(quitados.size());
+  Libera(tabla, std::move(quitados));
+  return n;
+}
+
+bool MismaClaveComparada(std::string_view a, std::string_view b) {
+  a = a.substr(0, 100);
+  b = b.substr(0, 100);
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto mayuscula = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+           return mayuscula(x) == mayuscula(y);
+         });
 }
 
 void ResuelveGlobales(TTablaSimbolos& tabla) {
@@ -53,17 +56,20 @@ void ResuelveGlobales(TTablaSimbolos& tabla) {
   for (const auto& cubeta : tabla.FCubetas)
     for (THashElement* e : cubeta)
       if (pendiente(Simbolo(e))) claves.push_back(e->GetClave());
+  std::vector<THashElement*> quitados;
   for (const std::string& clave : claves) {
     TSimbolo* s = BuscaSimbolo(tabla, clave);
     if (!pendiente(s)) continue;
-    if (ClaveComparable(clave) == ClaveComparable(s->FNombreSalida)) {
+    if (MismaClaveComparada(clave, s->FNombreSalida)) {
       s->FFlags |= GLOBAL;  // already under its plain name
       continue;
     }
     InsertaSimboloEntero(tabla, s->FNombreSalida, s->FFlags | GLOBAL, s->FFichero, s->FNombreSalida, s->FValor,
                          s->FAux1, s->FAux2);
-    BorraSimbolo(tabla, clave);
+    std::vector<THashElement*> q = tabla.Quita(clave);
+    quitados.insert(quitados.end(), q.begin(), q.end());
   }
+  Libera(tabla, std::move(quitados));
 }
 
 int NoDefinidos(const TTablaSimbolos& tabla, std::vector<std::string>& nombres) {

@@ -4,6 +4,7 @@
 // unresolved, relocation and the symbol report.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TablaSimbolos.h"
@@ -14,9 +15,11 @@ TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, 
                                int32_t fichero, const std::string& salida, int32_t valor,
                                int32_t aux1 = 0, int32_t aux2 = 0);
 // First symbol of the key's bucket whose key equals the given one, ignoring case.
-TSimbolo* BuscaSimbolo(const TTablaSimbolos& tabla, const std::string& clave);
+TSimbolo* BuscaSimbolo(const TTablaSimbolos& tabla, std::string_view clave);
 // Removes every symbol under the key; returns how many.
-int BorraSimbolo(TTablaSimbolos& tabla, const std::string& clave);
+int BorraSimbolo(TTablaSimbolos& tabla, std::string_view clave);
+// Keys the table takes for one: the first 100 bytes, a-z in either case.
+bool MismaClaveComparada(std::string_view a, std::string_view b);
 // A name used and not defined by a source becomes a global reference under
 // its plain name.
 void ResuelveGlobales(TTablaSimbolos& tabla);

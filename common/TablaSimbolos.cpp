@@ -1,8 +1,10 @@
 #include "TablaSimbolos.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include "Avisos.h"
 #include "ListaEtiquetas.h"
@@ -14,24 +16,175 @@ void FalloCritico(const std::string& texto, bool termina) {
   if (termina) std::exit(1);
 }
 
-constexpr size_t kLargoComparado = 100;
+constexpr size_t kLargoComparado = TIndiceClaves::kLargo;
+constexpr uint64_t kAltos = 0x8080808080808080u;
+constexpr uint64_t kUnos = 0x0101010101010101u;
 
-// The index key of a key in its bucket: the bucket number, then the first
-// 100 bytes with a-z upper-cased.
-struct TClaveIndice {
-  char FBytes[4 + kLargoComparado];
-  size_t FLargo;
-  TClaveIndice(int32_t cubeta, const std::string& clave) {
-    std::memcpy(FBytes, &cubeta, 4);
-    FLargo = 4 + std::min(clave.size(), kLargoComparado);
-    for (size_t i = 4; i < FLargo; ++i) {
-      char c = clave[i - 4];
-      FBytes[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+// Eight bytes, a-z upper-cased: bytes 0x61..0x7A with the top bit clear lose 0x20.
+inline uint64_t Mayusculas(uint64_t w) {
+  uint64_t bajos = w & ~kAltos;
+  uint64_t desdeA = bajos + kUnos * (0x80 - 'a');
+  uint64_t trasZ = bajos + kUnos * (0x80 - 'z' - 1);
+  return w ^ ((desdeA & ~trasZ & ~w & kAltos) >> 2);
+}
+
+// n bytes (at most 100) without a call for the few a key has.
+inline void CopiaCorta(unsigned char* d, const char* s, size_t n) {
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 <= n; i += 8) std::memcpy(d + i, s + i, 8);
+    std::memcpy(d + n - 8, s + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 4, s + n - 4, 4);
+  } else if (n > 0) {
+    d[0] = static_cast<unsigned char>(s[0]);
+    d[n / 2] = static_cast<unsigned char>(s[n / 2]);
+    d[n - 1] = static_cast<unsigned char>(s[n - 1]);
+  }
+}
+
+inline uint64_t Mezcla(uint64_t a, uint64_t b) {
+  unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+  return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+}
+
+inline uint64_t HuellaDe(const uint64_t* palabras, uint32_t largo) {
+  uint64_t h = Mezcla(largo ^ 0xa0761d6478bd642fu, 0xe7037ed1a0b428dbu);
+  for (size_t k = 0; k < (largo + 7) / 8; ++k) h = Mezcla(palabras[k] ^ 0x8ebc6af09c88c6e3u, h ^ 0x589965cc75374cc3u);
+  return h;
+}
+
+// Each step is h = (h * 16 + c) mod 2^28, so only the last 7 characters
+// still count.
+uint32_t HashUltimos(const unsigned char* c, size_t n) {
+  uint32_t h = 0;
+  for (size_t i = n > 7 ? n - 7 : 0; i < n; ++i) h = h * 16 + c[i];
+  return h & 0x0FFFFFFFu;
+}
+
+// The first 100 characters (bytes), a-z upper-cased.
+uint32_t HashCaracteres(std::string_view c) {
+  unsigned char ultimos[7];
+  size_t n = std::min(c.size(), kLargoComparado);
+  size_t m = std::min<size_t>(n, 7);
+  for (size_t i = 0; i < m; ++i) {
+    auto b = static_cast<unsigned char>(c[n - m + i]);
+    ultimos[i] = b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 'a' + 'A') : b;
+  }
+  return HashUltimos(ultimos, m);
+}
+
+// A record's second word: length, then bucket.
+inline uint64_t Cabecera(uint32_t largo, int32_t cubeta) {
+  return largo | uint64_t{static_cast<uint32_t>(cubeta)} << 32;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- index
+
+inline bool TIndiceClaves::Coincide(uint32_t registro, const TClave& clave) const {
+  const uint64_t* r = &FRegistros[registro];
+  // An ASCII key's bucket follows from its bytes; any other's must be the same too.
+  uint64_t cabecera = clave.FCubeta < 0 ? r[1] & 0xFFFFFFFFu : r[1];
+  if (cabecera != Cabecera(clave.FLargo, clave.FCubeta < 0 ? 0 : clave.FCubeta)) return false;
+  for (size_t k = 0; k < (clave.FLargo + 7) / 8; ++k)
+    if (r[2 + k] != clave.FPalabras[k]) return false;
+  return true;
+}
+
+inline size_t TIndiceClaves::Ranura(const TClave& clave) const {
+  auto marca = static_cast<uint32_t>(clave.FHuella >> 32);
+  size_t i = marca & FMascara;
+  while (FRanuras[i].FRegistro != kVacia && !(FRanuras[i].FMarca == marca && Coincide(FRanuras[i].FRegistro, clave)))
+    i = (i + 1) & FMascara;
+  return i;
+}
+
+THashElement* TIndiceClaves::Busca(const TClave& clave) const {
+  if (FRanuras.empty()) return nullptr;
+  const TRanura& r = FRanuras[Ranura(clave)];
+  return r.FRegistro == kVacia ? nullptr : reinterpret_cast<THashElement*>(FRegistros[r.FRegistro]);
+}
+
+void TIndiceClaves::Anade(const TClave& clave, THashElement* elemento) {
+  // At most 7 slots in 10 taken; the keys taken out go when there are as
+  // many words of them as of the keys still in.
+  if ((FOcupadas + 1) * 10 > FRanuras.size() * 7) Agranda(std::max<size_t>(FRanuras.size() * 2, 256));
+  if (FRegistros.size() > 2 * FPalabrasVivas + 4096) Compacta();
+  size_t i = Ranura(clave);
+  if (FRanuras[i].FRegistro != kVacia) return;
+  size_t palabras = (clave.FLargo + 7) / 8;
+  if (FRegistros.size() + 2 + palabras >= kVacia) throw std::length_error("TIndiceClaves");
+  FRanuras[i] = {static_cast<uint32_t>(clave.FHuella >> 32), static_cast<uint32_t>(FRegistros.size())};
+  FRegistros.push_back(reinterpret_cast<uintptr_t>(elemento));
+  FRegistros.push_back(Cabecera(clave.FLargo, clave.FCubeta));
+  FRegistros.insert(FRegistros.end(), clave.FPalabras, clave.FPalabras + palabras);
+  FPalabrasVivas += 2 + palabras;
+  ++FOcupadas;
+}
+
+void TIndiceClaves::Quita(const TClave& clave) {
+  if (FRanuras.empty()) return;
+  size_t hueco = Ranura(clave);
+  if (FRanuras[hueco].FRegistro == kVacia) return;
+  FRegistros[FRanuras[hueco].FRegistro] = 0;
+  FPalabrasVivas -= 2 + (clave.FLargo + 7) / 8;
+  --FOcupadas;
+  // Linear probing without tombstones: later keys of the run move back
+  // into the hole unless their own slot lies after it.
+  for (size_t j = (hueco + 1) & FMascara; FRanuras[j].FRegistro != kVacia; j = (j + 1) & FMascara) {
+    size_t propia = FRanuras[j].FMarca & FMascara;
+    bool movible = hueco <= j ? (propia <= hueco || propia > j) : (propia <= hueco && propia > j);
+    if (movible) {
+      FRanuras[hueco] = FRanuras[j];
+      hueco = j;
     }
   }
-  std::string_view Texto() const { return {FBytes, FLargo}; }
-};
-}  // namespace
+  FRanuras[hueco].FRegistro = kVacia;
+}
+
+void TIndiceClaves::Vacia() {
+  FRanuras.clear();
+  FMascara = 0;
+  FOcupadas = 0;
+  FRegistros.clear();
+  FPalabrasVivas = 0;
+}
+
+void TIndiceClaves::Agranda(size_t ranuras) {
+  std::vector<TRanura> viejas(ranuras, TRanura{0, kVacia});
+  viejas.swap(FRanuras);
+  FMascara = ranuras - 1;
+  // The keys are all different: each goes to the first free slot from its own.
+  for (const TRanura& r : viejas) {
+    if (r.FRegistro == kVacia) continue;
+    size_t i = r.FMarca & FMascara;
+    while (FRanuras[i].FRegistro != kVacia) i = (i + 1) & FMascara;
+    FRanuras[i] = r;
+  }
+}
+
+void TIndiceClaves::Compacta() {
+  std::vector<uint64_t> viejos;
+  viejos.swap(FRegistros);
+  FRanuras.assign(FRanuras.size(), TRanura{0, kVacia});
+  FOcupadas = 0;
+  FPalabrasVivas = 0;
+  TClave clave;
+  for (size_t r = 0; r < viejos.size();) {
+    clave.FLargo = static_cast<uint32_t>(viejos[r + 1]);
+    clave.FCubeta = static_cast<int32_t>(viejos[r + 1] >> 32);
+    size_t palabras = (clave.FLargo + 7) / 8;
+    if (viejos[r] != 0) {
+      std::copy_n(&viejos[r + 2], palabras, clave.FPalabras);
+      clave.FHuella = HuellaDe(clave.FPalabras, clave.FLargo);
+      Anade(clave, reinterpret_cast<THashElement*>(viejos[r]));
+    }
+    r += 2 + palabras;
+  }
+}
+
+// ---------------------------------------------------------------- hash list
 
 THashList::THashList(int32_t tamano) : FTamano(tamano) {
   try {
@@ -51,64 +204,90 @@ void THashList::Inicializar() {
 
 void THashList::Limpiar() {
   FCubetas.clear();
-  FIndice.clear();
+  FIndice.Vacia();
+  ++FVersion;
 }
 
-namespace {
-// The key's first 100 Latin-1 characters, a-z upper-cased, 4 bits at a time.
-template <typename Texto>
-uint32_t HashLatin1(const Texto& latin1, size_t n, bool& ascii) {
-  uint32_t h = 0;
-  for (size_t i = 0; i < n; ++i) {
-    auto c = static_cast<unsigned char>(latin1[i]);
-    if (c >= 0x80) ascii = false;
-    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-    h = h * 16 + c;
-    if (h & 0xF0000000u) h &= 0x0FFFFFFFu;
-  }
-  return h;
-}
-}  // namespace
-
-int32_t THashList::Hash(const std::string& clave) const {
+int32_t THashList::Hash(std::string_view clave) const {
+  size_t n = std::min(clave.size(), kLargoComparado);
   // Where the first 100 bytes are ASCII they are the first 100 Latin-1 characters.
-  bool ascii = true;
-  uint32_t h = HashLatin1(clave, std::min<size_t>(clave.size(), 100), ascii);
-  if (!ascii) {
-    std::string latin1 = Utf8ALatin1(clave);
-    h = HashLatin1(latin1, std::min<size_t>(latin1.size(), 100), ascii);
-  }
-  return static_cast<int32_t>(h);
+  if (std::all_of(clave.begin(), clave.begin() + static_cast<ptrdiff_t>(n),
+                  [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+    return static_cast<int32_t>(HashCaracteres(clave));
+  return static_cast<int32_t>(HashCaracteres(Utf8ALatin1(std::string(clave))));
 }
 
-void THashList::Inserta(THashElement* elemento) {
-  std::string clave = elemento->GetClave();
-  int32_t cubeta = Cubeta(clave);
+THashList::TClave THashList::Clave(std::string_view inicio, std::string_view fin) const {
+  TClave k;
+  size_t n = std::min(inicio.size(), kLargoComparado);
+  size_t m = std::min(fin.size(), kLargoComparado - n);
+  k.FLargo = static_cast<uint32_t>(n + m);
+  size_t palabras = (k.FLargo + 7) / 8;
+  alignas(8) unsigned char bytes[kLargoComparado + 8];
+  if (palabras > 0) std::memset(bytes + 8 * (palabras - 1), 0, 8);
+  CopiaCorta(bytes, inicio.data(), n);
+  CopiaCorta(bytes + n, fin.data(), m);
+  uint64_t altos = 0;
+  for (size_t i = 0; i < palabras; ++i) {
+    uint64_t w;
+    std::memcpy(&w, bytes + 8 * i, 8);
+    altos |= w;
+    k.FPalabras[i] = Mayusculas(w);
+  }
+  // Past 100 bytes a non-ASCII key's Latin-1 characters may still count.
+  k.FCubeta = altos & kAltos ? Cubeta(std::string(inicio) + std::string(fin)) : -1;
+  k.FHuella = HuellaDe(k.FPalabras, k.FLargo);
+  return k;
+}
+
+THashList::TClave THashList::Prefijo(const TClave& clave, size_t n) {
+  TClave k;
+  k.FLargo = static_cast<uint32_t>(std::min<size_t>(n, clave.FLargo));
+  size_t palabras = (k.FLargo + 7) / 8;
+  std::copy_n(clave.FPalabras, palabras, k.FPalabras);
+  if (k.FLargo % 8 != 0) k.FPalabras[palabras - 1] &= ~uint64_t{0} >> (64 - 8 * (k.FLargo % 8));
+  k.FCubeta = -1;
+  k.FHuella = HuellaDe(k.FPalabras, k.FLargo);
+  return k;
+}
+
+int32_t THashList::CubetaDe(const TClave& clave) const {
+  if (clave.FCubeta >= 0) return clave.FCubeta;
+  unsigned char bytes[kLargoComparado];
+  std::memcpy(bytes, clave.FPalabras, clave.FLargo);
+  return static_cast<int32_t>(HashUltimos(bytes, clave.FLargo) % static_cast<uint32_t>(FTamano));
+}
+
+void THashList::Inserta(THashElement* elemento) { Inserta(elemento, Clave(elemento->GetClave())); }
+
+void THashList::Inserta(THashElement* elemento, const TClave& clave) {
+  int32_t cubeta = CubetaDe(clave);
   try {
     FCubetas.at(static_cast<size_t>(cubeta)).push_back(elemento);
     ++FNumElementos;
-    FIndice.emplace(TClaveIndice(cubeta, clave).Texto(), elemento);
+    ++FVersion;
+    TClave k = clave;
+    k.FCubeta = cubeta;
+    FIndice.Anade(k, elemento);
   } catch (const std::exception&) {
-    FalloCritico("Error Critico al insertar simbolo: Clave =" + clave + " pos=" + std::to_string(cubeta), true);
+    FalloCritico("Error Critico al insertar simbolo: Clave =" + elemento->GetClave() + " pos=" + std::to_string(cubeta),
+                 true);
   }
 }
 
-THashElement* THashList::Busca(const std::string& clave) const {
-  auto i = FIndice.find(TClaveIndice(Cubeta(clave), clave).Texto());
-  return i == FIndice.end() ? nullptr : i->second;
-}
-
-std::vector<THashElement*> THashList::Quita(const std::string& clave) {
-  int32_t cubeta = Cubeta(clave);
-  TClaveIndice buscada(cubeta, clave);
-  if (auto i = FIndice.find(buscada.Texto()); i != FIndice.end()) FIndice.erase(i);
-  auto& lista = FCubetas[static_cast<size_t>(cubeta)];
+std::vector<THashElement*> THashList::Quita(std::string_view clave) {
+  TClave k = Clave(clave);
+  FIndice.Quita(k);
+  auto& lista = FCubetas[static_cast<size_t>(CubetaDe(k))];
   std::vector<THashElement*> quitados;
-  for (THashElement* e : lista)
-    if (TClaveIndice(cubeta, e->GetClave()).Texto() == buscada.Texto()) quitados.push_back(e);
-  if (quitados.empty()) return quitados;
-  std::erase_if(lista, [&](THashElement* e) { return std::find(quitados.begin(), quitados.end(), e) != quitados.end(); });
+  std::erase_if(lista, [&](THashElement* e) {
+    TClave otra = Clave(e->GetClave());
+    bool misma = otra.FLargo == k.FLargo && std::equal(otra.FPalabras, otra.FPalabras + (k.FLargo + 7) / 8, k.FPalabras);
+    if (misma) quitados.push_back(e);
+    return misma;
+  });
   FNumElementos -= static_cast<int32_t>(quitados.size());
+  ++FVersion;
   return quitados;
 }
 
@@ -137,18 +316,28 @@ void TRegistroSimbolo::Escribe(const TSimbolo& s, uint8_t* r) {
 
 TTablaSimbolos::TTablaSimbolos() : THashList(kCubetas) {}
 
+TSimbolo* TTablaSimbolos::Anade(std::unique_ptr<TSimbolo> simbolo) {
+  TClave clave = Clave(simbolo->FNombre);
+  return Anade(std::move(simbolo), clave);
+}
+
+TSimbolo* TTablaSimbolos::Anade(std::unique_ptr<TSimbolo> simbolo, const TClave& clave) {
+  TSimbolo* s = simbolo.get();
+#ifndef NDEBUG
+  TClave propia = Clave(s->FNombre);
+  assert(propia.FLargo == clave.FLargo && propia.FCubeta == clave.FCubeta &&
+         std::equal(propia.FPalabras, propia.FPalabras + (propia.FLargo + 7) / 8, clave.FPalabras));
+#endif
+  FSimbolos.push_back(std::move(simbolo));
+  Inserta(s, clave);
+  return s;
+}
+
 TSimbolo* TTablaSimbolos::InsertaSimbolo(const std::string& nombre, uint16_t flags, int32_t fichero,
                                          const std::string& nombreSalida, int32_t valor, int32_t aux1,
                                          int32_t aux2) {
-  auto s = std::make_unique<TSimbolo>(CortaCaracteres(nombre, 100), flags, fichero);
-  s->FNombreSalida = CortaCaracteres(nombreSalida, 30);
-  s->FValor = valor;
-  s->FAux1 = aux1;
-  s->FAux2 = aux2;
-  TSimbolo* r = s.get();
-  FSimbolos.push_back(std::move(s));
-  Inserta(r);
-  return r;
+  return Anade(std::make_unique<TSimbolo>(CortaCaracteres(nombre, 30),
+                                          CortaCaracteres(nombreSalida, 30), flags, fichero, valor, aux1, aux2));
 }
 
 void TTablaSimbolos::LeeDeFichero(TLectorBinario& flujo) {

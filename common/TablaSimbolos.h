@@ -3,11 +3,9 @@
 // file carries it. The assembler adds its own operations on the table (search,
 // delete, relocation, globals, report) over the public fields below.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "Excepcion.h"
@@ -25,9 +23,54 @@ public:
   virtual std::string GetClave() const = 0;
 };
 
+// Where Busca finds an element: the first one under each key of each bucket,
+// by open addressing over 8-byte slots. The keys are kept as they are
+// compared (first 100 bytes, a-z upper-cased) in one array in insertion
+// order, so a lookup touches one slot and, most times, one key.
+class TIndiceClaves {
+public:
+  static constexpr size_t kLargo = 100;
+  // A key ready for the index: its compared bytes zero-padded to whole words,
+  // its bucket (-1 for an ASCII key looked up: its bytes decide it) and the
+  // hash that places it.
+  struct TClave {
+    uint64_t FPalabras[(kLargo + 7) / 8];
+    uint32_t FLargo;
+    int32_t FCubeta;
+    uint64_t FHuella;
+  };
+
+  THashElement* Busca(const TClave& clave) const;
+  // Adds the element under the key unless one is there already.
+  void Anade(const TClave& clave, THashElement* elemento);
+  void Quita(const TClave& clave);
+  void Vacia();
+
+private:
+  struct TRanura {
+    uint32_t FMarca;     // high half of the key's hash; its low bits place the slot
+    uint32_t FRegistro;  // where its record starts in FRegistros
+  };
+  static constexpr uint32_t kVacia = UINT32_MAX;
+  // The slot holding the key, or the empty one where a search for it stops.
+  size_t Ranura(const TClave& clave) const;
+  bool Coincide(uint32_t registro, const TClave& clave) const;
+  void Agranda(size_t ranuras);
+  // Drops the records of the keys taken out.
+  void Compacta();
+
+  std::vector<TRanura> FRanuras;
+  size_t FMascara = 0;
+  size_t FOcupadas = 0;
+  // One record a key: the element (0 once taken out), bucket and length,
+  // then the compared bytes.
+  std::vector<uint64_t> FRegistros;
+  size_t FPalabrasVivas = 0;
+};
+
 // Buckets of elements in insertion order; the buckets do not own them.
-// Elements enter through Inserta and leave through Quita, which keep an index
-// for Busca in step with the buckets.
+// Elements enter through Inserta and leave through Quita, which keep the
+// index for Busca in step with the buckets.
 class THashList {
 public:
   explicit THashList(int32_t tamano);
@@ -39,30 +82,43 @@ public:
   void Inicializar();
   void Limpiar();
   // Key (first 100 characters, a-z upper-cased) hashed 4 bits at a time; never
-  // negative and below 0x10000000.
-  virtual int32_t Hash(const std::string& clave) const;
+  // negative and below 0x10000000. The index relies on it, so it is not
+  // meant to be replaced.
+  int32_t Hash(std::string_view clave) const;
   // Appends to bucket Hash(key) mod n; duplicate keys are kept.
   void Inserta(THashElement* elemento);
-  int32_t Cubeta(const std::string& clave) const { return Hash(clave) % FTamano; }
+  int32_t Cubeta(std::string_view clave) const { return Hash(clave) % FTamano; }
   // First element of the key's bucket whose key is the same one, comparing
   // the first 100 bytes with a-z upper-cased; null when there is none.
-  THashElement* Busca(const std::string& clave) const;
+  THashElement* Busca(std::string_view clave) const { return Busca(Clave(clave)); }
   // Takes every element that Busca would find under the key out of its
   // bucket; returns them in bucket order.
-  std::vector<THashElement*> Quita(const std::string& clave);
+  std::vector<THashElement*> Quita(std::string_view clave);
+  // Changes whenever an element enters or leaves: what Busca answered
+  // stands while it stays the same.
+  uint64_t Version() const { return FVersion; }
+
+  // A key made once for several uses: the key inicio + fin.
+  using TClave = TIndiceClaves::TClave;
+  TClave Clave(std::string_view inicio, std::string_view fin = {}) const;
+  // The key of the first n bytes of the text an ASCII key was made from.
+  static TClave Prefijo(const TClave& clave, size_t n);
+  static bool EsAscii(const TClave& clave) { return clave.FCubeta < 0; }
+  THashElement* Busca(const TClave& clave) const { return FIndice.Busca(clave); }
 
   int32_t FNumElementos = 0;
   std::vector<std::vector<THashElement*>> FCubetas;
   int32_t FTamano;
 
+protected:
+  // Inserta with the element's key already made (from what GetClave gives).
+  void Inserta(THashElement* elemento, const TClave& clave);
+
 private:
-  struct THashTexto {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-  };
-  // Bucket number (4 bytes) and compared key to the first element of the
-  // bucket under that key.
-  std::unordered_map<std::string, THashElement*, THashTexto, std::equal_to<>> FIndice;
+  int32_t CubetaDe(const TClave& clave) const;
+
+  TIndiceClaves FIndice;
+  uint64_t FVersion = 0;
 };
 
 // Flag bits of a symbol.
@@ -85,6 +141,11 @@ class TSimbolo : public THashElement {
 public:
   // Name and output name are the key cut to 30 characters.
   TSimbolo(const std::string& clave, uint16_t flags, int32_t fichero);
+  // Every field as given, nothing cut.
+  TSimbolo(std::string nombre, std::string salida, uint16_t flags, int32_t fichero, int32_t valor, int32_t aux1,
+           int32_t aux2)
+      : FNombre(std::move(nombre)), FNombreSalida(std::move(salida)), FValor(valor), FFlags(flags),
+        FFichero(fichero), FAux1(aux1), FAux2(aux2) {}
   std::string GetClave() const override { return FNombre; }
 
   std::string FNombre;
@@ -121,6 +182,11 @@ public:
   // and sorts the labels by value; the list is not emptied first.
   void AEtiquetas(TListaEtiquetas& etiquetas) const;
 
-  // Every symbol ever inserted; the buckets refer to them.
+  // Keeps the symbol and inserts it under its name; returns it.
+  TSimbolo* Anade(std::unique_ptr<TSimbolo> simbolo);
+  // The same with the key of its name already made.
+  TSimbolo* Anade(std::unique_ptr<TSimbolo> simbolo, const TClave& clave);
+
+  // Every symbol inserted and not deleted; the buckets refer to them.
   std::vector<std::unique_ptr<TSimbolo>> FSimbolos;
 };

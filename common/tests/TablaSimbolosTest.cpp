@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <sstream>
 
 #include "ListaEtiquetas.h"
@@ -206,5 +207,129 @@ TEST(TablaSimbolos, ToLabels) {
     EXPECT_EQ(e.Items(i)->FNombre, esperados[i].nombre);
     EXPECT_EQ(e.Items(i)->FValor, esperados[i].valor);
     EXPECT_EQ(e.Items(i)->FTipo, esperados[i].tipo);
+  }
+}
+
+namespace {
+// The hash as defined: every character of the first 100 Latin-1 ones, 4 bits
+// at a time, the top four bits cleared whenever they are set.
+int32_t HashDefinido(const std::string& clave) {
+  std::string latin1 = Utf8ALatin1(clave);
+  uint32_t h = 0;
+  for (size_t i = 0; i < std::min<size_t>(latin1.size(), 100); ++i) {
+    auto c = static_cast<unsigned char>(latin1[i]);
+    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+    h = h * 16 + c;
+    if (h & 0xF0000000u) h &= 0x0FFFFFFFu;
+  }
+  return static_cast<int32_t>(h);
+}
+
+bool MismaClave(const std::string& a, const std::string& b) {
+  std::string x = a.substr(0, 100), y = b.substr(0, 100);
+  for (auto* t : {&x, &y})
+    for (char& c : *t)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return x == y;
+}
+
+// Busca as defined: the first element of the key's bucket under that key.
+const THashElement* BuscaEnCubeta(const TTablaSimbolos& t, const std::string& clave) {
+  for (const THashElement* e : t.FCubetas[static_cast<size_t>(HashDefinido(clave) % t.FTamano)])
+    if (MismaClave(e->GetClave(), clave)) return e;
+  return nullptr;
+}
+
+// Keys that meet the index's corners: case, the 100-byte limit, non-ASCII
+// characters whose Latin-1 form reaches past byte 100, and many keys ending
+// in the same 7 characters (one bucket).
+std::vector<std::string> ClavesDePrueba() {
+  std::vector<std::string> claves = {"", "a", "A", "ab", "AB", "aB", "bucle_000", "BUCLE_000", "bucle_001", "x@", "X`",
+                                     "[", "{", "\x7F", "a\0b", "a"};
+  claves[14] = std::string("a\0b", 3);
+  for (const char* alto : {"x\xE1", "x\xC1", "X\xC1", "\xE2\x82\xAC", "\xC2\x82\xAC"}) claves.push_back(alto);
+  std::string cien(100, 'k');
+  for (const std::string& fin : {"", "1", "2", "XYZ", "xyz"}) claves.push_back(cien + fin);
+  std::string enes;
+  for (int i = 0; i < 60; ++i) enes += "\xC3\xB1";  // 120 bytes, 60 characters
+  claves.push_back(enes + "a");
+  claves.push_back(enes + "b");  // same first 100 bytes, other bucket
+  claves.push_back(enes);
+  for (int i = 0; i < 40; ++i) claves.push_back("v" + std::to_string(i) + "_comun_000");
+  return claves;
+}
+}  // namespace
+
+TEST(TablaSimbolos, HashOfTheLastSevenCharactersIsTheDefinedOne) {
+  TTablaSimbolos t;
+  std::mt19937 azar(7);
+  std::vector<std::string> claves = ClavesDePrueba();
+  for (int i = 0; i < 2000; ++i) {
+    std::string k(azar() % 130, ' ');
+    for (char& c : k) c = static_cast<char>(azar() % 3 == 0 ? 0x80 + azar() % 128 : 0x20 + azar() % 96);
+    claves.push_back(k);
+  }
+  for (const std::string& k : claves) EXPECT_EQ(t.Hash(k), HashDefinido(k)) << k;
+}
+
+TEST(TablaSimbolos, IndexAgreesWithTheBucketsThroughInsertsAndDeletes) {
+  // Random inserts (duplicates too) and deletes; after each step every key
+  // is found exactly as a walk of its bucket finds it.
+  std::vector<std::string> claves = ClavesDePrueba();
+  std::mt19937 azar(11);
+  TTablaSimbolos t;
+  for (int paso = 0; paso < 3000; ++paso) {
+    const std::string& k = claves[azar() % claves.size()];
+    if (azar() % 3 == 0) {
+      std::vector<const THashElement*> esperados;
+      for (const THashElement* e : t.FCubetas[static_cast<size_t>(HashDefinido(k) % t.FTamano)])
+        if (MismaClave(e->GetClave(), k)) esperados.push_back(e);
+      int antes = t.FNumElementos;
+      std::vector<THashElement*> quitados = t.Quita(k);
+      ASSERT_EQ(std::vector<const THashElement*>(quitados.begin(), quitados.end()), esperados) << k;
+      EXPECT_EQ(t.FNumElementos, antes - static_cast<int>(esperados.size()));
+    } else {
+      // Keys past 30 characters keep them whole, as the assembler does.
+      auto s = std::make_unique<TSimbolo>(k, k, 0, 0, paso, 0, 0);
+      t.Anade(std::move(s));
+    }
+    ASSERT_EQ(t.Busca(k), BuscaEnCubeta(t, k)) << "paso " << paso << ": " << k;
+    if (paso % 50 == 0)
+      for (const std::string& c : claves) ASSERT_EQ(t.Busca(c), BuscaEnCubeta(t, c)) << "paso " << paso << ": " << c;
+  }
+}
+
+TEST(TablaSimbolos, ManyDeletesKeepTheRestFound) {
+  // Keys come and go far more often than the table grows: the index drops
+  // the records of the keys gone and still finds the ones that stay.
+  TTablaSimbolos t;
+  std::vector<TSimbolo*> fijos;
+  for (int i = 0; i < 300; ++i) fijos.push_back(t.InsertaSimbolo("fijo" + std::to_string(i), 0, 0, "f", i, 0, 0));
+  for (int i = 0; i < 30000; ++i) {
+    std::string k = "va" + std::to_string(i % 997) + "_" + std::to_string(i);
+    t.InsertaSimbolo(k, 0, 0, k, i, 0, 0);
+    if (i % 50 == 0) ASSERT_TRUE(t.Busca(k));
+    ASSERT_EQ(t.Quita(k).size(), 1u);
+    ASSERT_EQ(t.Busca(k), nullptr);
+  }
+  EXPECT_EQ(t.FNumElementos, 300);
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(t.Busca("FIJO" + std::to_string(i)), fijos[i]);
+}
+
+TEST(TablaSimbolos, KeyOfAPrefixIsTheKeyOfTheShorterText) {
+  // The assembler looks a name up under name + "_NNN" and then under the
+  // name; the second key is cut from the first.
+  TTablaSimbolos t;
+  std::string cien(100, 'q');
+  for (const std::string& nombre : {std::string(""), std::string("a"), std::string("bUcLe"), std::string("octetos"),
+                                    std::string("ocho_car"), std::string("nueve_car"), std::string(97, 'z'), cien,
+                                    cien + "mas"}) {
+    THashList::TClave local = t.Clave(nombre, "_012");
+    ASSERT_TRUE(THashList::EsAscii(local));
+    THashList::TClave corta = THashList::Prefijo(local, nombre.size());
+    THashList::TClave directa = t.Clave(nombre);
+    EXPECT_EQ(corta.FLargo, directa.FLargo) << nombre;
+    EXPECT_EQ(corta.FHuella, directa.FHuella) << nombre;
+    EXPECT_TRUE(std::equal(corta.FPalabras, corta.FPalabras + (corta.FLargo + 7) / 8, directa.FPalabras)) << nombre;
   }
 }
