@@ -71,7 +71,15 @@ void BM_MontaFuente(benchmark::State& estado) {
   estado.SetComplexityN(lineas);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_MontaFuente)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+// Wall time: writing the program file and the reports is part of the cost.
+BENCHMARK(BM_MontaFuente)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity();
 
 // The scanner alone over the same source, once: its share of the whole.
 class SoloEscaner : public TParserLexer {
