@@ -150,10 +150,10 @@ int TParser::AnalizaFichero(int32_t tamMemoria, const std::string& fichero) {
 // ---------------------------------------------------------------- symbols
 
 // As "%s_%3.3d" would print it.
-const std::string& TParser::ClaveLocal(const std::string& nombre) const {
-  std::string_view sufijo = SufijoLocal();
-  FClaveLocal.assign(nombre, 0, nombre.find('\0'));
-  return FClaveLocal.append(sufijo);
+std::string TParser::NombreLocal(const std::string& nombre) const {
+  std::string clave(nombre, 0, nombre.find('\0'));
+  clave.append(SufijoLocal());
+  return clave;
 }
 
 std::string_view TParser::SufijoLocal() const {
@@ -164,20 +164,14 @@ std::string_view TParser::SufijoLocal() const {
   return FSufijo;
 }
 
-std::string TParser::NombreLocal(const std::string& nombre) const { return ClaveLocal(nombre); }
-
 THashList::TClave TParser::ClaveLocalDe(const std::string& nombre) const {
   std::string_view n(nombre);
   return FSimbolos.Clave(n.substr(0, n.find('\0')), SufijoLocal());
 }
 
-TSimbolo* TParser::Busca(const std::string& nombre) const {
-  THashList::TClave local;
-  return Busca(nombre, local);
-}
+TSimbolo* TParser::Busca(const std::string& nombre) const { return Busca(nombre, ClaveLocalDe(nombre)); }
 
-TSimbolo* TParser::Busca(const std::string& nombre, THashList::TClave& local) const {
-  local = ClaveLocalDe(nombre);
+TSimbolo* TParser::Busca(const std::string& nombre, const THashList::TClave& local) const {
   if (auto* s = static_cast<TSimbolo*>(FSimbolos.Busca(local))) return s;
   // The plain name's key is the local key's start, unless a NUL cut the name.
   bool prefijo = THashList::EsAscii(local) && nombre.find('\0') == std::string::npos;
@@ -188,7 +182,7 @@ TSimbolo* TParser::Busca(const std::string& nombre, THashList::TClave& local) co
 TSimbolo* TParser::InsertaLocal(const std::string& nombre, const THashList::TClave& local, uint16_t flags,
                                 int32_t valor, int32_t aux1) {
   return FSimbolos.Anade(
-      std::make_unique<TSimbolo>(ClaveLocal(nombre), nombre, flags, FIndiceFichero, valor, aux1, 0), local);
+      std::make_unique<TSimbolo>(NombreLocal(nombre), nombre, flags, FIndiceFichero, valor, aux1, 0), local);
 }
 
 void TParser::EtiquetaLeida(const std::string& nombre) {
@@ -196,7 +190,10 @@ void TParser::EtiquetaLeida(const std::string& nombre) {
     // DefineEtiqueta takes it again at the end of the line, where nothing in
     // between can have changed the table in this pass.
     TSimbolo* s = Busca(nombre);
-    FEtiquetaLeida = {nombre, FIndiceFichero, FSimbolos.Version(), s};
+    FEtiquetaLeida.FNombre.assign(nombre);
+    FEtiquetaLeida.FFichero = FIndiceFichero;
+    FEtiquetaLeida.FVersion = FSimbolos.Version();
+    FEtiquetaLeida.FSimbolo = s;
     Rellena(s);
   }
   for (uint8_t k = 0; k < 3; ++k) {
@@ -246,7 +243,7 @@ void TParser::DefineEtiqueta(const std::string& etiqueta) {
   }
   if (FSeccion == Seccion::Ninguna) return;  // no zone yet: nothing is defined
   uint8_t tipo = TipoDeSeccion(FSeccion);
-  THashList::TClave local;
+  THashList::TClave local = ClaveLocalDe(nombre);
   TSimbolo* s = Busca(nombre, local);
   if (s) {
     if (!DefineSimboloExistente(s, nombre)) return;
@@ -296,7 +293,7 @@ void TParser::DefineConstante(const std::string& nombre, int32_t valor) {
 }
 
 int32_t TParser::ValorIdentificador(const std::string& nombre) {
-  THashList::TClave local;
+  THashList::TClave local = ClaveLocalDe(nombre);
   TSimbolo* s = Busca(nombre, local);
   if (FPasada == 2) {
     if (s) return s->FValor;

@@ -150,11 +150,9 @@ private:
   uint8_t ZonaDatos() const;
   void AvisoFueraDeDatos(const char* directiva);
   void ReservaZona(uint8_t tipo, int32_t cuenta);
-  // The name's file-local key, in a buffer that the next call reuses.
-  const std::string& ClaveLocal(const std::string& nombre) const;
   THashList::TClave ClaveLocalDe(const std::string& nombre) const;
-  // Busca, leaving the name's local key made on the way.
-  TSimbolo* Busca(const std::string& nombre, THashList::TClave& local) const;
+  // Busca with the name's local key made by ClaveLocalDe.
+  TSimbolo* Busca(const std::string& nombre, const THashList::TClave& local) const;
   // A new symbol under the name's local key, made by ClaveLocalDe.
   TSimbolo* InsertaLocal(const std::string& nombre, const THashList::TClave& local, uint16_t flags, int32_t valor,
                          int32_t aux1 = 0);
@@ -172,7 +170,6 @@ private:
   std::vector<int32_t> FRellenosAlign;
   size_t FSiguienteAlign = 0;
 
-  mutable std::string FClaveLocal;
   mutable std::string FSufijo;  // "_NNN" of the file index FSufijoDe
   mutable int32_t FSufijoDe = 0;
   // What pass 2's EtiquetaLeida found for the line's label, for DefineEtiqueta.

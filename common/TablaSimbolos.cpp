@@ -106,7 +106,7 @@ THashElement* TIndiceClaves::Busca(const TClave& clave) const {
   return r.FRegistro == kVacia ? nullptr : reinterpret_cast<THashElement*>(FRegistros[r.FRegistro]);
 }
 
-void TIndiceClaves::Anade(const TClave& clave, THashElement* elemento) {
+void TIndiceClaves::Anade(const TClave& clave, int32_t cubeta, THashElement* elemento) {
   // At most 7 slots in 10 taken; the keys taken out go when there are as
   // many words of them as of the keys still in.
   if ((FOcupadas + 1) * 10 > FRanuras.size() * 7) Agranda(std::max<size_t>(FRanuras.size() * 2, 256));
@@ -115,10 +115,12 @@ void TIndiceClaves::Anade(const TClave& clave, THashElement* elemento) {
   if (FRanuras[i].FRegistro != kVacia) return;
   size_t palabras = (clave.FLargo + 7) / 8;
   if (FRegistros.size() + 2 + palabras >= kVacia) throw std::length_error("TIndiceClaves");
-  FRanuras[i] = {static_cast<uint32_t>(clave.FHuella >> 32), static_cast<uint32_t>(FRegistros.size())};
-  FRegistros.push_back(reinterpret_cast<uintptr_t>(elemento));
-  FRegistros.push_back(Cabecera(clave.FLargo, clave.FCubeta));
-  FRegistros.insert(FRegistros.end(), clave.FPalabras, clave.FPalabras + palabras);
+  size_t r = FRegistros.size();
+  FRanuras[i] = {static_cast<uint32_t>(clave.FHuella >> 32), static_cast<uint32_t>(r)};
+  FRegistros.resize(r + 2 + palabras);
+  FRegistros[r] = reinterpret_cast<uintptr_t>(elemento);
+  FRegistros[r + 1] = Cabecera(clave.FLargo, cubeta);
+  std::copy_n(clave.FPalabras, palabras, &FRegistros[r + 2]);
   FPalabrasVivas += 2 + palabras;
   ++FOcupadas;
 }
@@ -178,7 +180,7 @@ void TIndiceClaves::Compacta() {
     if (viejos[r] != 0) {
       std::copy_n(&viejos[r + 2], palabras, clave.FPalabras);
       clave.FHuella = HuellaDe(clave.FPalabras, clave.FLargo);
-      Anade(clave, reinterpret_cast<THashElement*>(viejos[r]));
+      Anade(clave, clave.FCubeta, reinterpret_cast<THashElement*>(viejos[r]));
     }
     r += 2 + palabras;
   }
@@ -253,8 +255,8 @@ THashList::TClave THashList::Prefijo(const TClave& clave, size_t n) {
 
 int32_t THashList::CubetaDe(const TClave& clave) const {
   if (clave.FCubeta >= 0) return clave.FCubeta;
-  unsigned char bytes[kLargoComparado];
-  std::memcpy(bytes, clave.FPalabras, clave.FLargo);
+  // The words hold the upper-cased bytes in order; the last 7 decide.
+  auto* bytes = reinterpret_cast<const unsigned char*>(clave.FPalabras);
   return static_cast<int32_t>(HashUltimos(bytes, clave.FLargo) % static_cast<uint32_t>(FTamano));
 }
 
@@ -266,9 +268,7 @@ void THashList::Inserta(THashElement* elemento, const TClave& clave) {
     FCubetas.at(static_cast<size_t>(cubeta)).push_back(elemento);
     ++FNumElementos;
     ++FVersion;
-    TClave k = clave;
-    k.FCubeta = cubeta;
-    FIndice.Anade(k, elemento);
+    FIndice.Anade(clave, cubeta, elemento);
   } catch (const std::exception&) {
     FalloCritico("Error Critico al insertar simbolo: Clave =" + elemento->GetClave() + " pos=" + std::to_string(cubeta),
                  true);

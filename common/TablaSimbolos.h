@@ -41,8 +41,9 @@ public:
   };
 
   THashElement* Busca(const TClave& clave) const;
-  // Adds the element under the key unless one is there already.
-  void Anade(const TClave& clave, THashElement* elemento);
+  // Adds the element under the key, which lies in that bucket, unless one
+  // is there already.
+  void Anade(const TClave& clave, int32_t cubeta, THashElement* elemento);
   void Quita(const TClave& clave);
   void Vacia();
 

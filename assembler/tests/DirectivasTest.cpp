@@ -368,3 +368,43 @@ TEST(Expresiones, WrappingArithmetic) {
   EXPECT_EQ(m.Operacion('%', 1, 0), 0);
   EXPECT_EQ(m.Diagnosticos(), V{"Error: Division por cero"});
 }
+
+TEST(Simbolos, LocalKeyFirstThenPlainName) {
+  Montador m({});
+  m.SeleccionaFuente(12, "f.s");
+  InsertaSimboloEntero(m.FSimbolos, "bucle", DEF, 0, "bucle", 1);
+  EXPECT_EQ(m.Busca("BUCLE")->FValor, 1);
+  InsertaSimboloEntero(m.FSimbolos, "Bucle_012", DEF, 12, "Bucle", 2);
+  EXPECT_EQ(m.Busca("bUCLE")->FValor, 2);
+  m.SeleccionaFuente(3, "g.s");
+  EXPECT_EQ(m.Busca("bucle")->FValor, 1);  // another source's local key is not this one's
+  // A NUL ends the name in its local key, not in the plain one.
+  const std::string conNulo("a\0b", 3);
+  InsertaSimboloEntero(m.FSimbolos, conNulo, DEF, 0, "a", 3);
+  EXPECT_EQ(m.Busca(conNulo)->FValor, 3);
+  InsertaSimboloEntero(m.FSimbolos, "a_003", DEF, 3, "a", 4);
+  EXPECT_EQ(m.Busca(conNulo)->FValor, 4);
+  // Past 100 characters the local key and the plain name compare the same.
+  const std::string largo(120, 'L');
+  InsertaSimboloEntero(m.FSimbolos, largo + "x", DEF, 0, "L", 5);
+  EXPECT_EQ(m.Busca(largo)->FValor, 5);
+}
+
+TEST(Simbolos, LabelLookedUpAgainWhenTheTableChangedInTheLine) {
+  Montador m({[](TParser& p) {
+    p.SeccionTexto(0, false);
+    ConEtiqueta(p, "q", [&] { p.InstruccionNop(); });
+  }});
+  ASSERT_TRUE(m.Monta()) << testing::PrintToString(m.FMensajes);
+  m.FMensajes.clear();
+  m.IniciaPasada(2);
+  m.SeleccionaFuente(0, "f0.s");
+  m.EtiquetaLeida("r");
+  InsertaSimboloEntero(m.FSimbolos, "r_000", DEF | LABEL | TEXT, 0, "r", 0x64);
+  m.DefineEtiqueta("r");
+  EXPECT_EQ(m.Diagnosticos(), V{}) << "r was found at the line's end";
+  m.EtiquetaLeida("q");
+  BorraSimbolo(m.FSimbolos, "q_000");
+  m.DefineEtiqueta("q");
+  EXPECT_EQ(m.Diagnosticos(), V{"Error: No encuentro etiqueta q"});
+}
