@@ -39,12 +39,16 @@ struct TValorGramatica {
 class TTextosLinea {
 public:
   TTextoValor Guarda(std::string_view texto) {
+    if (FLineaCerrada) {
+      FUsados = 0;
+      FLineaCerrada = false;
+    }
     if (FUsados == FTextos.size()) FTextos.emplace_back();
     FTextos[FUsados].assign(texto.data(), texto.size());
     return TTextoValor{static_cast<uint32_t>(FUsados++)};
   }
   const std::string& operator[](TTextoValor t) const { return FTextos[t.FIndice]; }
-  void Vacia() { FUsados = 0; }
+  // A line end was given: the next text starts them anew.
   bool FLineaCerrada = false;
 
 private:
@@ -62,18 +66,18 @@ private:
 #undef yylex
 namespace {
 int yylex(TValorGramatica* valor, TParser& p, TTextosLinea& textos) {
-  if (textos.FLineaCerrada) textos.Vacia();
   const int token = p.yylex();
   const TValorToken& leido = p.FValor;
   valor->Entero = leido.Entero;
   // Only these tokens carry a text.
-  if (token == IDENTIFICADOR || token == ETIQUETA || token == CADENA)
+  static_assert(CADENA == IDENTIFICADOR + 1 && ETIQUETA == IDENTIFICADOR + 2);
+  if (static_cast<unsigned>(token - IDENTIFICADOR) <= 2u)
     valor->Cadena = textos.Guarda(leido.Cadena);
-  else if (token >= INS_R && token <= INS_JR)
+  else if (static_cast<unsigned>(token - INS_R) <= static_cast<unsigned>(INS_JR - INS_R))
     valor->Byte = leido.Byte;
   else
     valor->Entero2 = leido.Entero2;
-  textos.FLineaCerrada = token == FIN_LINEA;
+  if (token == FIN_LINEA) textos.FLineaCerrada = true;
   return token;
 }
 

@@ -254,13 +254,6 @@ constexpr std::array<uint8_t, 256> Inicios = [] {
   return t;
 }();
 
-// Digit texts to their value; the scanner's pattern has checked the digits.
-uint32_t ValorHexa(std::string_view digitos) {
-  uint32_t v = 0;
-  for (char c : digitos) v = (v << 4) | static_cast<uint32_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
-  return v;
-}
-
 }  // namespace
 
 void TParserLexer::TEco::Crece(size_t n) {
@@ -351,6 +344,7 @@ void TParserLexer::Rellena() {
   *finLinea = '\n';
   FSig = linea;
   FFin = finLinea + 1;
+  FEco.Reserva(Pendientes());
   // Pushed one by one from its end, only the line's last characters fit.
   if (Pendientes() > MaxPila) {
     FSig = FFin - MaxPila;
@@ -369,6 +363,7 @@ int TParserLexer::LeeCaracter() {
 void TParserLexer::DevuelveCaracter(int c) {
   if (Pendientes() >= MaxPila) ErrorFatal("input buffer overflow");
   *--FSig = static_cast<char>(c);
+  FEco.Reserva(Pendientes());
 }
 
 void TParserLexer::ErrorFatal(const std::string& texto) {
@@ -379,19 +374,6 @@ void TParserLexer::ErrorFatal(const std::string& texto) {
 void TParserLexer::Grave(const std::string& texto) {
   ErrorGrave(texto);
   throw EParserSyntax(texto);
-}
-
-int TParserLexer::yylex() {
-  for (;;) {
-    if (FDirecto) {
-      int token = EscaneaDirecto();
-      if (token != PorReglas) return token;
-    }
-    int regla = EncajaPorReglas();
-    if (regla == 0) return FIN_ENTRADA;
-    int token = Accion(regla);
-    if (token >= 0) return token;
-  }
 }
 
 int TParserLexer::EncajaPorReglas() {
@@ -429,184 +411,288 @@ int TParserLexer::EncajaPorReglas() {
   return mejorLargo == 0 ? 0 : mejorRegla;
 }
 
-// Rule actions, after the text went to the echo.
-inline int TParserLexer::Registro() {
+namespace {
+
+// A register's number; false when it is no register.
+bool ValorRegistro(std::string_view t, int32_t& numero) {
   // Leading zeros do not count; more than two digits left is never a register.
-  const std::string_view t = FTexto;
   size_t i = 1;
   while (i + 1 < t.size() && t[i] == '0') ++i;
-  int numero = 0;
+  numero = 0;
   for (size_t k = i; k < t.size() && k < i + 3; ++k) numero = numero * 10 + (t[k] - '0');
-  if (t.size() - i > 2 || numero > 31) RegistroNoValido();
-  FValor.Entero = numero;
-  return REGISTRO;
+  return t.size() - i <= 2 && numero <= 31;
 }
 
-inline int TParserLexer::Decimal() {
-  const std::string_view t = FTexto;
-  if (t.size() > 10) return DecimalGrande();
-  int64_t numero = 0;
-  for (char c : t) numero = numero * 10 + (c - '0');
-  if (numero > 2147483647LL) return DecimalGrande();
-  FValor.Entero = static_cast<int32_t>(numero);
-  return NUMERO;
-}
+// The value of a number's text by the rule that matched it (6 hexadecimal,
+// 7 octal, 8 binary, 9 decimal), or why it has none, in the order the rules
+// check.
+enum class TFalloNumero { Ninguno, Grande, NoOctal, NoBinario };
 
-inline int TParserLexer::Etiqueta() {
-  FValor.Cadena = FTexto.substr(0, std::min(FTexto.size() - 1, MaxNombre));
-  return ETIQUETA;
-}
-
-inline int TParserLexer::Identificador() {
-  const std::string_view t = FTexto;
-  if (const auto* k = PalabraClave(t); k && k->token != 0 && k->token < DIR_ALIGN) {
-    if (k->token != INS_NOP) FValor.Byte = k->indice;
-    return k->token;
+[[gnu::always_inline]] inline TFalloNumero ValorNumero(int regla, std::string_view t, int32_t& valor) {
+  uint64_t v = 0;
+  switch (regla) {
+    case 6:
+      if (t.size() > 10) return TFalloNumero::Grande;
+      for (char c : t.substr(2)) v = (v << 4) | static_cast<uint64_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+      break;
+    case 7:
+      if (t.size() > 12) return TFalloNumero::Grande;
+      if (t.find_first_of("89") != std::string_view::npos) return TFalloNumero::NoOctal;
+      for (char c : t.substr(1)) v = v * 8 + static_cast<uint64_t>(c - '0');
+      if (v > 0xFFFFFFFFull) return TFalloNumero::Grande;
+      break;
+    case 8:
+      if (t.size() > 33) return TFalloNumero::Grande;
+      t.remove_suffix(1);
+      if (t.find_first_not_of("01") != std::string_view::npos) return TFalloNumero::NoBinario;
+      for (char c : t) v = (v << 1) | static_cast<uint64_t>(c - '0');
+      break;
+    default:
+      if (t.size() > 10) return TFalloNumero::Grande;
+      for (char c : t) v = v * 10 + static_cast<uint64_t>(c - '0');
+      if (v > 2147483647u) return TFalloNumero::Grande;
+      break;
   }
-  if (t.size() > MaxNombre) ReportaError("Identificativo demasiado grande (maximo 50)");
-  FValor.Cadena = t.substr(0, MaxNombre);
-  return IDENTIFICADOR;
+  valor = static_cast<int32_t>(static_cast<uint32_t>(v));
+  return TFalloNumero::Ninguno;
 }
 
-// Each case finds the rule that wins, its length and how many characters
-// the rules side by side would have read before all of them stopped. The
-// pending characters end with a line feed, which ends every run but a
-// string's: only those look for the end of what is pending. A match that
-// reads past MaxTexto or the pending characters is left to the rules.
-int TParserLexer::EscaneaDirecto() {
-  for (;;) {
-    if (FSig == FFin) {
-      Rellena();
-      if (FSig == FFin) return PorReglas;
+// The rule that wins at p, its length and how many characters the rules
+// side by side would have read before all of them stopped, by the class of
+// the first character. The characters end with a line feed, which ends
+// every run but a string's: only those look for the limit. Past the limit
+// means the rules must take it.
+struct TEncaje {
+  int regla;
+  size_t largo, leidos;
+};
+
+inline bool LetraODigito(unsigned char x) { return De(x, kLetra | kDigito); }
+inline bool Digito(unsigned char x) { return De(x, kDigito); }
+
+inline size_t Blancos(const unsigned char* p) {  // rule 2; one more is read
+  size_t i = 1;
+  while (p[i] == ' ' || p[i] == '\t') ++i;
+  return i;
+}
+
+inline size_t Comentario(const unsigned char* p) {  // rule 1; one more is read
+  size_t i = 1;
+  while (p[i] != '\n' && p[i] != 0) ++i;
+  return i;
+}
+
+inline TEncaje Nombre(const unsigned char* p) {
+  size_t i = 1;
+  while (Digito(p[i])) ++i;
+  const size_t digitos = i;
+  while (LetraODigito(p[i])) ++i;
+  if (p[i] == ':') return {10, i + 1, i + 1};
+  const uint8_t clase = Inicios[p[0]];
+  if (clase == ILetra || i < 2 || digitos != i) return {11, i, i + 1};
+  return {clase == IR ? 4 : 5, i, i + 1};
+}
+
+inline TEncaje Numero(const unsigned char* p) {
+  size_t i = 1;
+  if (p[0] == '0' && (p[1] | 0x20) == 'x') {
+    i = 2;
+    while (De(p[i], kHexa)) ++i;
+    return i > 2 ? TEncaje{6, i, i + 1} : TEncaje{9, 1, i + 1};
+  }
+  while (Digito(p[i])) ++i;
+  if (p[i] == '%') return {8, i + 1, i + 1};
+  return {p[0] == '0' && i >= 2 ? 7 : 9, i, i + 1};
+}
+
+inline TEncaje Punto(const unsigned char* p) {
+  if (!De(p[1], kLetra)) return {15, 1, 2};
+  size_t i = 2;
+  while (LetraODigito(p[i])) ++i;
+  return {3, i, i + 1};
+}
+
+inline TEncaje Cadena(const unsigned char* p, size_t limite) {
+  size_t acepta = 0, i = 1;
+  for (size_t e = 1;; ++i) {
+    if (i >= limite) return {0, 0, limite + 1};
+    const unsigned char x = p[i];
+    if (x == 0) break;
+    e = x == '\\' ? 2 : x == '"' ? (e == 2 ? 4 : 3) : 1;
+    if (e == 3 || e == 4) acepta = i + 1;
+    if (e == 3) break;
+  }
+  return acepta > 0 ? TEncaje{12, acepta, i + 1} : TEncaje{17, 1, i + 1};
+}
+
+inline TEncaje Desplazamiento(const unsigned char* p) {
+  if (p[1] != p[0]) return {17, 1, 2};
+  return {p[0] == '<' ? 13 : 14, 2, 2};
+}
+
+inline TEncaje Encaja(const unsigned char* p, size_t limite) {
+  switch (Inicios[p[0]]) {
+    case IBlanco: {
+      const size_t i = Blancos(p);
+      return {2, i, i + 1};
     }
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(FSig);
-    const size_t limite = std::min(Pendientes(), MaxTexto);
-    auto letraODigito = [](unsigned char x) { return De(x, kLetra | kDigito); };
-    auto digito = [](unsigned char x) { return De(x, kDigito); };
+    case IComentario: {
+      const size_t i = Comentario(p);
+      return {1, i, i + 1};
+    }
+    case ILetra:
+    case IR:
+    case IF:
+      return Nombre(p);
+    case ISimbolo:
+      return {15, 1, 1};
+    case IFinLinea:
+      return {16, 1, 1};
+    case ICero:
+    case IDigito:
+      return Numero(p);
+    case IPunto:
+      return Punto(p);
+    case IComilla:
+      return Cadena(p, limite);
+    case IDesp:
+      return Desplazamiento(p);
+    default:
+      return {17, 1, 1};
+  }
+}
+
+}  // namespace
+
+// The quick path: the tokens most lines are made of, matched and acted on
+// here with nothing that could fail; anything else goes, untouched, to the
+// general path. A match of at most TEco::Holgura characters other than a
+// string never reads past MaxTexto or the pending line end.
+int TParserLexer::yylex() {
+  if (!FDirecto) return yylexGeneral();
+  if (FSig == FFin) {
+    Rellena();
+    if (FSig == FFin) return yylexGeneral();
+  }
+  char* p = FSig;
+  for (;;) {
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
     auto toma = [&](size_t largo) {
-      FTexto = std::string_view(FSig, largo);
-      FSig += largo;
+      FTexto = std::string_view(p, largo);
+      FSig = p + largo;
+      if (FLineaTerminada) NuevaLinea();
+      FEco.AnadeReservado(p, largo);
+      return FTexto;
     };
-    const unsigned char c = p[0];
-    int regla = 17;
-    size_t largo = 1, leidos = 1;
-    switch (Inicios[c]) {
+    switch (Inicios[u[0]]) {
       case IBlanco: {
-        // Blanks and comments give no token.
-        size_t i = 1;
-        while (p[i] == ' ' || p[i] == '\t') ++i;
-        if (i + 1 > limite) return PorReglas;
+        const size_t i = Blancos(u);
+        if (i > TEco::Holgura) break;
         if (FLineaTerminada) NuevaLinea();
-        FEco.Anade(' ');
-        FSig += i;
-        continue;
-      }
-      case IComentario: {
-        size_t i = 1;
-        while (p[i] != '\n' && p[i] != 0) ++i;
-        if (i + 1 > limite) return PorReglas;
-        if (FLineaTerminada) NuevaLinea();
-        FEco.Anade(FSig, i);
-        FSig += i;
+        FEco.AnadeReservado(' ');
+        FSig = p += i;
         continue;
       }
       case ILetra:
       case IR:
       case IF: {
-        size_t i = 1;
-        while (digito(p[i])) ++i;
-        const size_t digitos = i;
-        while (letraODigito(p[i])) ++i;
-        if (p[i] == ':') {
-          if (i + 1 > limite) return PorReglas;
-          toma(i + 1);
-          EcoToken();
-          return Etiqueta();
+        const TEncaje m = Nombre(u);
+        if (m.largo > TEco::Holgura) break;
+        const std::string_view t(p, m.largo);
+        if (m.regla == 11) {
+          toma(m.largo);
+          if (const auto* k = PalabraClave(t); k && k->token != 0 && k->token < DIR_ALIGN) {
+            if (k->token != INS_NOP) FValor.Byte = k->indice;
+            return k->token;
+          }
+          FValor.Cadena = t;
+          return IDENTIFICADOR;
         }
-        if (i + 1 > limite) return PorReglas;
-        toma(i);
-        EcoToken();
-        if (Inicios[c] == ILetra || i < 2 || digitos != i) return Identificador();
-        if (Inicios[c] == IR) return Registro();
-        return AccionInfrecuente(5);
+        if (m.regla == 10) {
+          FValor.Cadena = toma(m.largo).substr(0, m.largo - 1);
+          return ETIQUETA;
+        }
+        int32_t numero;
+        if (m.regla != 4 || !ValorRegistro(t, numero)) break;
+        toma(m.largo);
+        FValor.Entero = numero;
+        return REGISTRO;
       }
       case ISimbolo:
         toma(1);
-        EcoToken();
-        return c;
+        return u[0];
       case IFinLinea:
-        toma(1);
+        FTexto = std::string_view(p, 1);
+        FSig = p + 1;
         FLineaTerminada = true;
         return FIN_LINEA;
       case ICero:
-        if ((p[1] | 0x20) == 'x') {
-          size_t i = 2;
-          while (De(p[i], kHexa)) ++i;
-          regla = i > 2 ? 6 : 9;
-          largo = i > 2 ? i : 1;
-          leidos = i + 1;
-          break;
-        }
-        [[fallthrough]];
       case IDigito: {
-        size_t i = 1;
-        while (digito(p[i])) ++i;
-        if (p[i] == '%') {
-          regla = 8;
-          largo = leidos = i + 1;
-        } else {
-          regla = c == '0' && i >= 2 ? 7 : 9;
-          largo = i;
-          leidos = i + 1;
-        }
-        break;
+        const TEncaje m = Numero(u);
+        int32_t valor;
+        if (m.largo > TEco::Holgura || ValorNumero(m.regla, std::string_view(p, m.largo), valor) != TFalloNumero::Ninguno)
+          break;
+        toma(m.largo);
+        FValor.Entero = valor;
+        return NUMERO;
       }
-      case IPunto:
-        if (De(p[1], kLetra)) {
-          size_t i = 2;
-          while (letraODigito(p[i])) ++i;
-          regla = 3;
-          largo = i;
-          leidos = i + 1;
-        } else {
-          regla = 15;
-          leidos = 2;
+      case IComentario: {
+        const size_t i = Comentario(u);
+        if (i > TEco::Holgura) break;
+        if (FLineaTerminada) NuevaLinea();
+        FEco.AnadeReservado(p, i);
+        FSig = p += i;
+        continue;
+      }
+      case IPunto: {
+        const TEncaje m = Punto(u);
+        if (m.regla == 15) {
+          toma(1);
+          return '.';
         }
-        break;
+        const auto* k = m.largo <= TEco::Holgura ? PalabraClave(std::string_view(p, m.largo)) : nullptr;
+        if (!k || k->token < DIR_ALIGN) break;
+        toma(m.largo);
+        return k->token;
+      }
       case IComilla: {
-        size_t acepta = 0;
-        for (size_t i = 1, e = 1;; ++i) {
-          if (i >= limite) return PorReglas;
-          const unsigned char x = p[i];
-          if (x == 0) {
-            leidos = i + 1;
-            break;
-          }
-          e = x == '\\' ? 2 : x == '"' ? (e == 2 ? 4 : 3) : 1;
-          if (e == 3 || e == 4) acepta = i + 1;
-          if (e == 3) {
-            leidos = i + 1;
-            break;
-          }
-        }
-        if (acepta > 0) {
-          regla = 12;
-          largo = acepta;
-        }
-        break;
+        const TEncaje m = Cadena(u, std::min(Pendientes(), MaxTexto));
+        if (m.regla != 12 || m.largo > TEco::Holgura) break;
+        FValor.Cadena = toma(m.largo).substr(1, m.largo - 2);
+        return CADENA;
       }
-      case IDesp:
-        if (p[1] == c) {
-          regla = c == '<' ? 13 : 14;
-          largo = 2;
-        }
-        leidos = 2;
-        break;
+      case IDesp: {
+        const TEncaje m = Desplazamiento(u);
+        if (m.regla == 17) break;
+        toma(2);
+        return m.regla == 13 ? DESP_IZQ : DESP_DER;
+      }
       default:
         break;
     }
-    if (leidos > limite) return PorReglas;
-    toma(largo);
+    return yylexGeneral();
+  }
+}
+
+int TParserLexer::yylexGeneral() {
+  for (;;) {
+    if (FDirecto) {
+      if (FSig == FFin) {
+        Rellena();
+        if (FSig != FFin) return yylex();
+      }
+      if (const size_t limite = std::min(Pendientes(), MaxTexto); limite > 0) {
+        const TEncaje m = Encaja(reinterpret_cast<const unsigned char*>(FSig), limite);
+        if (m.leidos <= limite) {
+          FTexto = std::string_view(FSig, m.largo);
+          FSig += m.largo;
+          if (int token = Accion(m.regla); token >= 0) return token;
+          continue;
+        }
+      }
+    }
+    int regla = EncajaPorReglas();
+    if (regla == 0) return FIN_ENTRADA;
     if (int token = Accion(regla); token >= 0) return token;
   }
 }
@@ -625,12 +711,21 @@ int TParserLexer::Accion(int regla) {
   switch (regla) {
     case 1:
       return -1;
-    case 4:
-      return Registro();
-    case 9:
-      return Decimal();
+    case 4: {
+      int32_t numero;
+      if (!ValorRegistro(FTexto, numero)) RegistroNoValido();
+      FValor.Entero = numero;
+      return REGISTRO;
+    }
+    case 9: {
+      int32_t valor;
+      if (ValorNumero(9, FTexto, valor) != TFalloNumero::Ninguno) return DecimalGrande();
+      FValor.Entero = valor;
+      return NUMERO;
+    }
     case 10:
-      return Etiqueta();
+      FValor.Cadena = FTexto.substr(0, std::min(FTexto.size() - 1, MaxNombre));
+      return ETIQUETA;
     case 11:
       return Identificador();
     case 15:
@@ -638,6 +733,17 @@ int TParserLexer::Accion(int regla) {
     default:
       return AccionInfrecuente(regla);
   }
+}
+
+int TParserLexer::Identificador() {
+  const std::string_view t = FTexto;
+  if (const auto* k = PalabraClave(t); k && k->token != 0 && k->token < DIR_ALIGN) {
+    if (k->token != INS_NOP) FValor.Byte = k->indice;
+    return k->token;
+  }
+  if (t.size() > MaxNombre) ReportaError("Identificativo demasiado grande (maximo 50)");
+  FValor.Cadena = t.substr(0, MaxNombre);
+  return IDENTIFICADOR;
 }
 
 [[gnu::cold, gnu::noinline]] void TParserLexer::RegistroNoValido() {
@@ -653,7 +759,6 @@ int TParserLexer::Accion(int regla) {
 [[gnu::noinline]] int TParserLexer::AccionInfrecuente(int regla) {
   const std::string_view t = FTexto;
   const std::string texto(t);
-  auto grande = [&] { Grave(Formato("Numero %s demasiado grande", texto.c_str())); };
   switch (regla) {
     case 3:
       if (auto* d = PalabraClave(t); d && d->token >= DIR_ALIGN) return d->token;
@@ -661,26 +766,20 @@ int TParserLexer::Accion(int regla) {
     case 5:
       Grave("Punto flotante no soportado.");
     case 6:
-      if (t.size() > 10) grande();
-      FValor.Entero = static_cast<int32_t>(ValorHexa(t.substr(2)));
-      return NUMERO;
-    case 7: {
-      if (t.size() > 12) grande();
-      if (t.find_first_of("89") != std::string_view::npos) Grave(texto + " no es un valor octal valido.");
-      uint64_t v = 0;
-      for (char c : t.substr(1)) v = v * 8 + static_cast<uint64_t>(c - '0');
-      if (v > 0xFFFFFFFFull) grande();
-      FValor.Entero = static_cast<int32_t>(v);
-      return NUMERO;
-    }
+    case 7:
     case 8: {
-      if (t.size() > 33) grande();
-      const std::string_view digitos = t.substr(0, t.size() - 1);
-      if (digitos.find_first_not_of("01") != std::string_view::npos) Grave(texto + " no es un valor binario valido.");
-      uint32_t v = 0;
-      for (char c : digitos) v = (v << 1) | static_cast<uint32_t>(c - '0');
-      FValor.Entero = static_cast<int32_t>(v);
-      return NUMERO;
+      int32_t valor;
+      switch (ValorNumero(regla, t, valor)) {
+        case TFalloNumero::Ninguno:
+          FValor.Entero = valor;
+          return NUMERO;
+        case TFalloNumero::NoOctal:
+          Grave(texto + " no es un valor octal valido.");
+        case TFalloNumero::NoBinario:
+          Grave(texto + " no es un valor binario valido.");
+        default:
+          Grave(Formato("Numero %s demasiado grande", texto.c_str()));
+      }
     }
     case 12:
       FValor.Cadena = t.substr(1, t.size() - 2);

@@ -99,6 +99,7 @@ public:
   void AnadeTextoLinea(std::string_view texto) {
     if (FLineaTerminada) NuevaLinea();
     FEco.Anade(texto.data(), texto.size());
+    FEco.Reserva(Pendientes());
   }
   void NuevaLinea() {
     FEco.Vacia();
@@ -129,22 +130,31 @@ private:
     static constexpr size_t Holgura = 16;
     std::string_view Texto() const { return {FDatos.get(), FLargo}; }
     void Vacia() { FLargo = 0; }
-    void Anade(const char* p, size_t n) {
+    // Room for n more characters without growing.
+    void Reserva(size_t n) {
       if (FLargo + n + Holgura > FCapacidad) Crece(n);
+    }
+    void Anade(const char* p, size_t n) {
+      Reserva(n);
       std::copy(p, p + n, FDatos.get() + FLargo);
       FLargo += n;
     }
     void Anade(char c) {
-      if (FLargo + 1 + Holgura > FCapacidad) Crece(1);
+      Reserva(1);
       FDatos[FLargo++] = c;
     }
     // p must have Holgura bytes readable from its start.
     void AnadeCorto(const char* p, size_t n) {
       if (n > Holgura) return Anade(p, n);
-      if (FLargo + n + Holgura > FCapacidad) Crece(n);
+      Reserva(n);
+      AnadeReservado(p, n);
+    }
+    // The same into room already reserved: n <= Holgura.
+    void AnadeReservado(const char* p, size_t n) {
       std::copy(p, p + Holgura, FDatos.get() + FLargo);
       FLargo += n;
     }
+    void AnadeReservado(char c) { FDatos[FLargo++] = c; }
 
   private:
     void Crece(size_t n);
@@ -161,17 +171,13 @@ private:
   void LeeBloque();
   // Longest match of the pending characters by the rules side by side.
   int EncajaPorReglas();
-  // The same match from the pending characters as they stand, and its
-  // action: the token, or PorReglas when the match would need characters
-  // beyond them or more than MaxTexto.
-  static constexpr int PorReglas = -2;
-  int EscaneaDirecto();
+  // Every token the quick path of yylex does not take: the match straight
+  // off the pending characters with its action, or, where that would need
+  // characters beyond them or more than MaxTexto, the rules.
+  int yylexGeneral();
   // The action of a rule; -1 when it gives no token.
   int Accion(int regla);
   int AccionInfrecuente(int regla);
-  int Registro();
-  int Decimal();
-  int Etiqueta();
   int Identificador();
   [[noreturn]] void RegistroNoValido();
   int DecimalGrande();
@@ -181,6 +187,8 @@ private:
   }
 
   std::unique_ptr<std::istream> FEntrada;
+  // The echo always has room for every pending character: a match never
+  // echoes more than it takes, so the quick path never has to grow it.
   size_t Pendientes() const { return static_cast<size_t>(FFin - FSig); }
 
   // The buffer: MaxPila bytes of room for characters given back, the source
