@@ -13,15 +13,6 @@ namespace {
 
 TSimbolo* Simbolo(THashElement* e) { return static_cast<TSimbolo*>(e); }
 
-// Frees the symbols the buckets no longer hold, in one walk of the list.
-void Libera(TTablaSimbolos& tabla, std::vector<THashElement*> quitados) {
-  if (quitados.empty()) return;
-  std::sort(quitados.begin(), quitados.end());
-  std::erase_if(tabla.FSimbolos, [&](const std::unique_ptr<TSimbolo>& s) {
-    return std::binary_search(quitados.begin(), quitados.end(), static_cast<THashElement*>(s.get()));
-  });
-}
-
 }  // namespace
 
 TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, uint16_t flags,
@@ -34,9 +25,8 @@ TSimbolo* BuscaSimbolo(const TTablaSimbolos& tabla, std::string_view clave) { re
 
 int BorraSimbolo(TTablaSimbolos& tabla, std::string_view clave) {
   std::vector<THashElement*> quitados = tabla.Quita(clave);
-  int n = static_cast<int>(quitados.size());
-  Libera(tabla, std::move(quitados));
-  return n;
+  tabla.Libera(quitados);
+  return static_cast<int>(quitados.size());
 }
 
 bool MismaClaveComparada(std::string_view a, std::string_view b) {
@@ -56,7 +46,6 @@ void ResuelveGlobales(TTablaSimbolos& tabla) {
   for (const auto& cubeta : tabla.FCubetas)
     for (THashElement* e : cubeta)
       if (pendiente(Simbolo(e))) claves.push_back(e->GetClave());
-  std::vector<THashElement*> quitados;
   for (const std::string& clave : claves) {
     TSimbolo* s = BuscaSimbolo(tabla, clave);
     if (!pendiente(s)) continue;
@@ -66,10 +55,8 @@ void ResuelveGlobales(TTablaSimbolos& tabla) {
     }
     InsertaSimboloEntero(tabla, s->FNombreSalida, s->FFlags | GLOBAL, s->FFichero, s->FNombreSalida, s->FValor,
                          s->FAux1, s->FAux2);
-    std::vector<THashElement*> q = tabla.Quita(clave);
-    quitados.insert(quitados.end(), q.begin(), q.end());
+    BorraSimbolo(tabla, clave);
   }
-  Libera(tabla, std::move(quitados));
 }
 
 int NoDefinidos(const TTablaSimbolos& tabla, std::vector<std::string>& nombres) {

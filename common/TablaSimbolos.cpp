@@ -88,7 +88,7 @@ inline bool TIndiceClaves::Coincide(uint32_t registro, const TClave& clave) cons
   uint64_t cabecera = clave.FCubeta < 0 ? r[1] & 0xFFFFFFFFu : r[1];
   if (cabecera != Cabecera(clave.FLargo, clave.FCubeta < 0 ? 0 : clave.FCubeta)) return false;
   for (size_t k = 0; k < (clave.FLargo + 7) / 8; ++k)
-    if (r[2 + k] != clave.FPalabras[k]) return false;
+    if (r[kCabecera + k] != clave.FPalabras[k]) return false;
   return true;
 }
 
@@ -112,25 +112,37 @@ void TIndiceClaves::Anade(const TClave& clave, int32_t cubeta, THashElement* ele
   if ((FOcupadas + 1) * 10 > FRanuras.size() * 7) Agranda(std::max<size_t>(FRanuras.size() * 2, 256));
   if (FRegistros.size() > 2 * FPalabrasVivas + 4096) Compacta();
   size_t i = Ranura(clave);
-  if (FRanuras[i].FRegistro != kVacia) return;
+  if (FRanuras[i].FRegistro != kVacia)
+    ++FRegistros[FRanuras[i].FRegistro + 2];
+  else
+    Coloca(i, clave, cubeta, elemento, 1);
+}
+
+void TIndiceClaves::Coloca(size_t ranura, const TClave& clave, int32_t cubeta, THashElement* elemento,
+                           uint64_t cuantos) {
   size_t palabras = (clave.FLargo + 7) / 8;
-  if (FRegistros.size() + 2 + palabras >= kVacia) throw std::length_error("TIndiceClaves");
   size_t r = FRegistros.size();
-  FRanuras[i] = {static_cast<uint32_t>(clave.FHuella >> 32), static_cast<uint32_t>(r)};
-  FRegistros.resize(r + 2 + palabras);
+  if (r + kCabecera + palabras >= kVacia) throw std::length_error("TIndiceClaves");
+  FRanuras[ranura] = {static_cast<uint32_t>(clave.FHuella >> 32), static_cast<uint32_t>(r)};
+  FRegistros.resize(r + kCabecera + palabras);
   FRegistros[r] = reinterpret_cast<uintptr_t>(elemento);
   FRegistros[r + 1] = Cabecera(clave.FLargo, cubeta);
-  std::copy_n(clave.FPalabras, palabras, &FRegistros[r + 2]);
-  FPalabrasVivas += 2 + palabras;
+  FRegistros[r + 2] = cuantos;
+  std::copy_n(clave.FPalabras, palabras, &FRegistros[r + kCabecera]);
+  FPalabrasVivas += kCabecera + palabras;
   ++FOcupadas;
 }
 
-void TIndiceClaves::Quita(const TClave& clave) {
-  if (FRanuras.empty()) return;
+THashElement* TIndiceClaves::Quita(const TClave& clave, uint64_t& cuantos) {
+  cuantos = 0;
+  if (FRanuras.empty()) return nullptr;
   size_t hueco = Ranura(clave);
-  if (FRanuras[hueco].FRegistro == kVacia) return;
-  FRegistros[FRanuras[hueco].FRegistro] = 0;
-  FPalabrasVivas -= 2 + (clave.FLargo + 7) / 8;
+  if (FRanuras[hueco].FRegistro == kVacia) return nullptr;
+  uint64_t* r = &FRegistros[FRanuras[hueco].FRegistro];
+  auto* primero = reinterpret_cast<THashElement*>(r[0]);
+  cuantos = r[2];
+  r[0] = 0;
+  FPalabrasVivas -= kCabecera + (clave.FLargo + 7) / 8;
   --FOcupadas;
   // Linear probing without tombstones: later keys of the run move back
   // into the hole unless their own slot lies after it.
@@ -143,6 +155,7 @@ void TIndiceClaves::Quita(const TClave& clave) {
     }
   }
   FRanuras[hueco].FRegistro = kVacia;
+  return primero;
 }
 
 void TIndiceClaves::Vacia() {
@@ -178,11 +191,11 @@ void TIndiceClaves::Compacta() {
     clave.FCubeta = static_cast<int32_t>(viejos[r + 1] >> 32);
     size_t palabras = (clave.FLargo + 7) / 8;
     if (viejos[r] != 0) {
-      std::copy_n(&viejos[r + 2], palabras, clave.FPalabras);
+      std::copy_n(&viejos[r + kCabecera], palabras, clave.FPalabras);
       clave.FHuella = HuellaDe(clave.FPalabras, clave.FLargo);
-      Anade(clave, clave.FCubeta, reinterpret_cast<THashElement*>(viejos[r]));
+      Coloca(Ranura(clave), clave, clave.FCubeta, reinterpret_cast<THashElement*>(viejos[r]), viejos[r + 2]);
     }
-    r += 2 + palabras;
+    r += kCabecera + palabras;
   }
 }
 
@@ -277,9 +290,20 @@ void THashList::Inserta(THashElement* elemento, const TClave& clave) {
 
 std::vector<THashElement*> THashList::Quita(std::string_view clave) {
   TClave k = Clave(clave);
-  FIndice.Quita(k);
+  uint64_t cuantos;
+  THashElement* primero = FIndice.Quita(k, cuantos);
   auto& lista = FCubetas[static_cast<size_t>(CubetaDe(k))];
   std::vector<THashElement*> quitados;
+  ++FVersion;
+  // Most keys are in their bucket once: that one element goes, found by address.
+  if (cuantos == 1) {
+    if (auto i = std::find(lista.begin(), lista.end(), primero); i != lista.end()) {
+      lista.erase(i);
+      quitados.push_back(primero);
+      --FNumElementos;
+      return quitados;
+    }
+  }
   std::erase_if(lista, [&](THashElement* e) {
     TClave otra = Clave(e->GetClave());
     bool misma = otra.FLargo == k.FLargo && std::equal(otra.FPalabras, otra.FPalabras + (k.FLargo + 7) / 8, k.FPalabras);
@@ -287,7 +311,6 @@ std::vector<THashElement*> THashList::Quita(std::string_view clave) {
     return misma;
   });
   FNumElementos -= static_cast<int32_t>(quitados.size());
-  ++FVersion;
   return quitados;
 }
 
@@ -328,9 +351,26 @@ TSimbolo* TTablaSimbolos::Anade(std::unique_ptr<TSimbolo> simbolo, const TClave&
   assert(propia.FLargo == clave.FLargo && propia.FCubeta == clave.FCubeta &&
          std::equal(propia.FPalabras, propia.FPalabras + (propia.FLargo + 7) / 8, clave.FPalabras));
 #endif
+  s->FPosicion = FSimbolos.size();
   FSimbolos.push_back(std::move(simbolo));
   Inserta(s, clave);
   return s;
+}
+
+void TTablaSimbolos::Libera(const std::vector<THashElement*>& quitados) {
+  for (THashElement* e : quitados) {
+    auto* s = dynamic_cast<TSimbolo*>(e);
+    if (!s) continue;
+    size_t i = s->FPosicion;
+    if (i >= FSimbolos.size() || FSimbolos[i].get() != s) {
+      auto j = std::find_if(FSimbolos.begin(), FSimbolos.end(), [s](const auto& p) { return p.get() == s; });
+      if (j == FSimbolos.end()) continue;
+      i = static_cast<size_t>(j - FSimbolos.begin());
+    }
+    std::swap(FSimbolos[i], FSimbolos.back());
+    FSimbolos[i]->FPosicion = i;
+    FSimbolos.pop_back();
+  }
 }
 
 TSimbolo* TTablaSimbolos::InsertaSimbolo(const std::string& nombre, uint16_t flags, int32_t fichero,

@@ -42,9 +42,10 @@ public:
 
   THashElement* Busca(const TClave& clave) const;
   // Adds the element under the key, which lies in that bucket, unless one
-  // is there already.
+  // is there already; then that one counts one more element.
   void Anade(const TClave& clave, int32_t cubeta, THashElement* elemento);
-  void Quita(const TClave& clave);
+  // Takes the key out: the first element under it and how many there were.
+  THashElement* Quita(const TClave& clave, uint64_t& cuantos);
   void Vacia();
 
 private:
@@ -53,9 +54,11 @@ private:
     uint32_t FRegistro;  // where its record starts in FRegistros
   };
   static constexpr uint32_t kVacia = UINT32_MAX;
+  static constexpr size_t kCabecera = 3;  // words of a record before its key
   // The slot holding the key, or the empty one where a search for it stops.
   size_t Ranura(const TClave& clave) const;
   bool Coincide(uint32_t registro, const TClave& clave) const;
+  void Coloca(size_t ranura, const TClave& clave, int32_t cubeta, THashElement* elemento, uint64_t cuantos);
   void Agranda(size_t ranuras);
   // Drops the records of the keys taken out.
   void Compacta();
@@ -63,8 +66,9 @@ private:
   std::vector<TRanura> FRanuras;
   size_t FMascara = 0;
   size_t FOcupadas = 0;
-  // One record a key: the element (0 once taken out), bucket and length,
-  // then the compared bytes.
+  // One record a key: the first element (0 once taken out), length and
+  // bucket, how many elements the bucket holds under it, then the compared
+  // bytes.
   std::vector<uint64_t> FRegistros;
   size_t FPalabrasVivas = 0;
 };
@@ -156,6 +160,8 @@ public:
   int32_t FFichero = 0;
   int32_t FAux1 = 0;
   int32_t FAux2 = 0;
+  // Where the table's list keeps it, so that it leaves the list at once.
+  size_t FPosicion = 0;
 };
 
 // The 84-byte symbol record of the program file.
@@ -187,6 +193,8 @@ public:
   TSimbolo* Anade(std::unique_ptr<TSimbolo> simbolo);
   // The same with the key of its name already made.
   TSimbolo* Anade(std::unique_ptr<TSimbolo> simbolo, const TClave& clave);
+  // Frees symbols that Quita took out of the buckets; the list's order is not kept.
+  void Libera(const std::vector<THashElement*>& quitados);
 
   // Every symbol inserted and not deleted; the buckets refer to them.
   std::vector<std::unique_ptr<TSimbolo>> FSimbolos;

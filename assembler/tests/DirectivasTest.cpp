@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Montador.h"
 #include "TablaSimbolosMontador.h"
 
@@ -407,4 +409,22 @@ TEST(Simbolos, LabelLookedUpAgainWhenTheTableChangedInTheLine) {
   BorraSimbolo(m.FSimbolos, "q_000");
   m.DefineEtiqueta("q");
   EXPECT_EQ(m.Diagnosticos(), V{"Error: No encuentro etiqueta q"});
+}
+
+TEST(Simbolos, DeletedSymbolsLeaveTheListAtOnce) {
+  // The list keeps exactly the symbols the buckets hold, whichever go.
+  TTablaSimbolos t;
+  for (int i = 0; i < 200; ++i) InsertaSimboloEntero(t, "s" + std::to_string(i), DEF, 0, "s", i);
+  InsertaSimboloEntero(t, "S7", DEF, 0, "s", 1000);  // a second one under the key s7
+  for (int i = 0; i < 200; i += 3) EXPECT_EQ(BorraSimbolo(t, "s" + std::to_string(i)), 1);
+  EXPECT_EQ(BorraSimbolo(t, "s7"), 2);
+  std::multiset<const TSimbolo*> enLista, enCubetas;
+  for (const auto& s : t.FSimbolos) enLista.insert(s.get());
+  for (const auto& c : t.FCubetas)
+    for (const THashElement* e : c) enCubetas.insert(static_cast<const TSimbolo*>(e));
+  EXPECT_EQ(enLista, enCubetas);
+  EXPECT_EQ(static_cast<int>(t.FSimbolos.size()), t.FNumElementos);
+  EXPECT_EQ(t.FNumElementos, 201 - 67 - 2);
+  for (int i = 1; i < 200; i += 3)
+    EXPECT_EQ(BuscaSimbolo(t, "s" + std::to_string(i)) != nullptr, i != 7) << i;
 }
