@@ -34,13 +34,14 @@ void TAnimacion::LeeFichero() {
 }
 
 void TAnimacion::AnadeRegistro(const TConfAni& r) {
-  int32_t primerPaso = r.Paso == -1 ? 1 : r.Paso + 1;
-  int32_t ultimoPaso = r.Paso == -1 ? FPasos : r.Paso + 1;
   int32_t primeraClase = r.CodOp == -1 ? 1 : TransCO(r.CodOp);
   int32_t ultimaClase = r.CodOp == -1 ? NumClases : primeraClase;
-  // A record outside the table would write beyond it: refuse it.
-  if (primerPaso < 1 || ultimoPaso > FPasos || r.Cable < 1 || r.Cable > FCables)
+  // A record outside the table would write beyond it: refuse it (checked
+  // before the step is counted from 1, which would overflow at the top).
+  if (r.Paso < -1 || (r.Paso != -1 && r.Paso >= FPasos) || r.Cable < 1 || r.Cable > FCables)
     throw EFalloInterno("Animacion.AnadeRegistro");
+  int32_t primerPaso = r.Paso == -1 ? 1 : r.Paso + 1;
+  int32_t ultimoPaso = r.Paso == -1 ? FPasos : r.Paso + 1;
   for (int32_t paso = primerPaso; paso <= ultimoPaso; ++paso)
     for (int32_t clase = primeraClase; clase <= ultimaClase; ++clase)
       FTabla[Indice(paso, clase, r.Cable)] = TElemVector{r.Modo};

@@ -105,6 +105,8 @@ TEST_F(AnimacionTest, RegistrosErroneosSeRechazanAlCargar) {
   EXPECT_THROW(Tabla({{0, -2, 0, 1, 0}}), EFalloInterno);
   EXPECT_THROW(Tabla({{0, 0, 0, 6, 0}}), EFalloInterno);
   EXPECT_THROW(Tabla({{0, -1, -1, 0, 0}}), EFalloInterno);
+  EXPECT_THROW(Tabla({{0, INT32_MAX, 0, 1, 0}}), EFalloInterno);  // the step after it does not exist
+  EXPECT_THROW(Tabla({{0, INT32_MIN, 0, 1, 0}}), EFalloInterno);
   try {
     TAnimacion::TransCO(8);
     FAIL();
