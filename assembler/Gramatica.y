@@ -22,13 +22,13 @@ struct TTextoValor {
 };
 
 /* Values stay small and trivially copyable: the stacks move them at every
-   step. Labels, identifiers and strings carry only their text; only
-   instruction tokens carry a Byte, and no action reads their Entero2. */
+   step. Labels, identifiers and strings carry only their text; instruction
+   tokens carry their mnemonic's index in Entero, as numbers and registers
+   their value; no action reads a token's Entero2. */
 struct TValorGramatica {
   int32_t Entero = 0;
   union {
     int32_t Entero2 = 0;
-    uint8_t Byte;
     TTextoValor Cadena;
   };
 };
@@ -38,22 +38,21 @@ struct TValorGramatica {
    asked for; their strings are kept to be reused. */
 class TTextosLinea {
 public:
-  TTextoValor Guarda(std::string_view texto) {
-    if (FLineaCerrada) {
+  TTextoValor Guarda(std::string_view texto, uint32_t finesDeLinea) {
+    if (finesDeLinea != FFinesDeLinea) {
       FUsados = 0;
-      FLineaCerrada = false;
+      FFinesDeLinea = finesDeLinea;
     }
     if (FUsados == FTextos.size()) FTextos.emplace_back();
     FTextos[FUsados].assign(texto.data(), texto.size());
     return TTextoValor{static_cast<uint32_t>(FUsados++)};
   }
   const std::string& operator[](TTextoValor t) const { return FTextos[t.FIndice]; }
-  // A line end was given: the next text starts them anew.
-  bool FLineaCerrada = false;
 
 private:
   std::vector<std::string> FTextos;
   size_t FUsados = 0;
+  uint32_t FFinesDeLinea = 0;  // as the scanner counted them at the last text
 };
 
 #define GRAMSTYPE TValorGramatica
@@ -72,12 +71,9 @@ int yylex(TValorGramatica* valor, TParser& p, TTextosLinea& textos) {
   // Only these tokens carry a text.
   static_assert(CADENA == IDENTIFICADOR + 1 && ETIQUETA == IDENTIFICADOR + 2);
   if (static_cast<unsigned>(token - IDENTIFICADOR) <= 2u)
-    valor->Cadena = textos.Guarda(leido.Cadena);
-  else if (static_cast<unsigned>(token - INS_R) <= static_cast<unsigned>(INS_JR - INS_R))
-    valor->Byte = leido.Byte;
+    valor->Cadena = textos.Guarda(leido.Cadena, p.FinesDeLinea());
   else
     valor->Entero2 = leido.Entero2;
-  if (token == FIN_LINEA) textos.FLineaCerrada = true;
   return token;
 }
 
@@ -194,13 +190,13 @@ instruccion
 
 ins_alu
   : INS_R operando_reg ',' operando_reg ',' operando_reg
-      { p.InstruccionR($1.Byte, $2.Entero, $4.Entero, $6.Entero); }
+      { p.InstruccionR($1.Entero, $2.Entero, $4.Entero, $6.Entero); }
   | INS_R operando_reg ',' operando_reg ',' expresion
-      { p.InstruccionRInmediata($1.Byte, $2.Entero, $4.Entero, $6.Entero); }
+      { p.InstruccionRInmediata($1.Entero, $2.Entero, $4.Entero, $6.Entero); }
   | INS_I operando_reg ',' operando_reg ',' expresion
-      { p.InstruccionI($1.Byte, $2.Entero, $4.Entero, $6.Entero); }
-  | INS_RR operando_reg ',' operando_reg { p.InstruccionRR($1.Byte); }
-  | INS_LHI operando_reg ',' expresion   { p.InstruccionLhi($1.Byte, $2.Entero, $4.Entero); }
+      { p.InstruccionI($1.Entero, $2.Entero, $4.Entero, $6.Entero); }
+  | INS_RR operando_reg ',' operando_reg { p.InstruccionRR($1.Entero); }
+  | INS_LHI operando_reg ',' expresion   { p.InstruccionLhi($1.Entero, $2.Entero, $4.Entero); }
   ;
 
 ins_nop
@@ -208,19 +204,19 @@ ins_nop
   ;
 
 ins_trap
-  : INS_TRAP valor                       { p.InstruccionTrap($1.Byte, $2.Entero); }
+  : INS_TRAP valor                       { p.InstruccionTrap($1.Entero, $2.Entero); }
   ;
 
 ins_sistema
-  : INS_SISTEMA                          { p.InstruccionSistema($1.Byte); }
+  : INS_SISTEMA                          { p.InstruccionSistema($1.Entero); }
   ;
 
 ins_carga
-  : INS_CARGA operando_reg ',' memoria   { p.InstruccionCarga($1.Byte, $2.Entero, $4.Entero, $4.Entero2); }
+  : INS_CARGA operando_reg ',' memoria   { p.InstruccionCarga($1.Entero, $2.Entero, $4.Entero, $4.Entero2); }
   ;
 
 ins_almacena
-  : INS_ALMACENA memoria ',' operando_reg { p.InstruccionAlmacena($1.Byte, $2.Entero, $2.Entero2, $4.Entero); }
+  : INS_ALMACENA memoria ',' operando_reg { p.InstruccionAlmacena($1.Entero, $2.Entero, $2.Entero2, $4.Entero); }
   ;
 
 /* Entero: the base register; Entero2: the offset. */
@@ -236,10 +232,10 @@ valor
   ;
 
 ins_salto
-  : INS_BRANCH registro ',' valor        { p.InstruccionBranch($1.Byte, $2.Entero, $4.Entero); }
-  | INS_J valor                          { p.InstruccionSalto($1.Byte, $2.Entero); }
-  | INS_JAL valor                        { p.InstruccionSalto($1.Byte, $2.Entero); }
-  | INS_JR registro                      { p.InstruccionJr($1.Byte, $2.Entero); }
+  : INS_BRANCH registro ',' valor        { p.InstruccionBranch($1.Entero, $2.Entero, $4.Entero); }
+  | INS_J valor                          { p.InstruccionSalto($1.Entero, $2.Entero); }
+  | INS_JAL valor                        { p.InstruccionSalto($1.Entero, $2.Entero); }
+  | INS_JR registro                      { p.InstruccionJr($1.Entero, $2.Entero); }
   ;
 
 operando_reg

@@ -428,7 +428,7 @@ bool ValorRegistro(std::string_view t, int32_t& numero) {
 // check.
 enum class TFalloNumero { Ninguno, Grande, NoOctal, NoBinario };
 
-[[gnu::always_inline]] inline TFalloNumero ValorNumero(int regla, std::string_view t, int32_t& valor) {
+[[gnu::noinline]] TFalloNumero ValorNumero(int regla, std::string_view t, int32_t& valor) {
   uint64_t v = 0;
   switch (regla) {
     case 6:
@@ -568,12 +568,18 @@ inline TEncaje Encaja(const unsigned char* p, size_t limite) {
 // here with nothing that could fail; anything else goes, untouched, to the
 // general path. A match of at most TEco::Holgura characters other than a
 // string never reads past MaxTexto or the pending line end.
-int TParserLexer::yylex() {
+int TParserLexer::yylexLinea() {
   if (!FDirecto) return yylexGeneral();
-  if (FSig == FFin) {
-    Rellena();
-    if (FSig == FFin) return yylexGeneral();
-  }
+  Rellena();
+  if (FSig == FFin) return yylexGeneral();
+  return yylex();
+}
+
+// Calls nothing but the other paths, and those last, so that it needs
+// little saving.
+int TParserLexer::yylex() {
+  if (!FDirecto || FSig == FFin) [[unlikely]]
+    return yylexLinea();
   char* p = FSig;
   for (;;) {
     const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
@@ -602,7 +608,7 @@ int TParserLexer::yylex() {
         if (m.regla == 11) {
           toma(m.largo);
           if (const auto* k = PalabraClave(t); k && k->token != 0 && k->token < DIR_ALIGN) {
-            if (k->token != INS_NOP) FValor.Byte = k->indice;
+            if (k->token != INS_NOP) FValor.Entero = FValor.Byte = k->indice;
             return k->token;
           }
           FValor.Cadena = t;
@@ -625,13 +631,20 @@ int TParserLexer::yylex() {
         FTexto = std::string_view(p, 1);
         FSig = p + 1;
         FLineaTerminada = true;
+        ++FFinesDeLinea;
         return FIN_LINEA;
       case ICero:
       case IDigito: {
         const TEncaje m = Numero(u);
+        if (m.largo > TEco::Holgura) break;
         int32_t valor;
-        if (m.largo > TEco::Holgura || ValorNumero(m.regla, std::string_view(p, m.largo), valor) != TFalloNumero::Ninguno)
+        if (m.regla == 9 && m.largo < 10) {
+          // Nine digits always fit.
+          valor = 0;
+          for (size_t i = 0; i < m.largo; ++i) valor = valor * 10 + (p[i] - '0');
+        } else if (ValorNumero(m.regla, std::string_view(p, m.largo), valor) != TFalloNumero::Ninguno) {
           break;
+        }
         toma(m.largo);
         FValor.Entero = valor;
         return NUMERO;
@@ -705,6 +718,7 @@ int TParserLexer::Accion(int regla) {
   }
   if (regla == 16) {
     FLineaTerminada = true;
+    ++FFinesDeLinea;
     return FIN_LINEA;
   }
   EcoToken();
@@ -738,7 +752,7 @@ int TParserLexer::Accion(int regla) {
 int TParserLexer::Identificador() {
   const std::string_view t = FTexto;
   if (const auto* k = PalabraClave(t); k && k->token != 0 && k->token < DIR_ALIGN) {
-    if (k->token != INS_NOP) FValor.Byte = k->indice;
+    if (k->token != INS_NOP) FValor.Entero = FValor.Byte = k->indice;
     return k->token;
   }
   if (t.size() > MaxNombre) ReportaError("Identificativo demasiado grande (maximo 50)");

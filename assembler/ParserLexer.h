@@ -56,8 +56,9 @@ enum TToken : int {
   DIR_HALF = 292,
 };
 
-// Value of the last token. Cadena is set only for labels, identifiers and
-// strings, and only until the next token is asked for: it looks into the
+// Value of the last token: Entero for numbers and registers, Byte (and
+// Entero too) for mnemonics, Cadena for labels, identifiers and strings,
+// valid only until the next token is asked for: it looks into the
 // scanner's own buffers.
 struct TValorToken {
   int32_t Entero = 0;
@@ -108,6 +109,8 @@ public:
 
   std::string LineaActual() const { return std::string(FEco.Texto()); }
   int32_t NumeroLinea() const { return FLinea; }
+  // How many line-end tokens were given since the scanner was made.
+  uint32_t FinesDeLinea() const { return FFinesDeLinea; }
   // The last token's text, valid until the next token is asked for.
   std::string_view yytext() const { return FTexto; }
 
@@ -175,6 +178,8 @@ private:
   // off the pending characters with its action, or, where that would need
   // characters beyond them or more than MaxTexto, the rules.
   int yylexGeneral();
+  // yylex with no pending line or no quick path.
+  int yylexLinea();
   // The action of a rule; -1 when it gives no token.
   int Accion(int regla);
   int AccionInfrecuente(int regla);
@@ -214,4 +219,5 @@ private:
   TEco FEco;
   bool FLineaTerminada = false;
   int32_t FLinea = 0;
+  uint32_t FFinesDeLinea = 0;
 };
