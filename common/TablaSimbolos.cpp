@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "Avisos.h"
@@ -124,11 +125,10 @@ void TIndiceClaves::Coloca(size_t ranura, const TClave& clave, int32_t cubeta, T
   size_t r = FRegistros.size();
   if (r + kCabecera + palabras >= kVacia) throw std::length_error("TIndiceClaves");
   FRanuras[ranura] = {static_cast<uint32_t>(clave.FHuella >> 32), static_cast<uint32_t>(r)};
-  FRegistros.resize(r + kCabecera + palabras);
-  FRegistros[r] = reinterpret_cast<uintptr_t>(elemento);
-  FRegistros[r + 1] = Cabecera(clave.FLargo, cubeta);
-  FRegistros[r + 2] = cuantos;
-  std::copy_n(clave.FPalabras, palabras, &FRegistros[r + kCabecera]);
+  uint64_t registro[kCabecera + std::size(TClave{}.FPalabras)] = {reinterpret_cast<uintptr_t>(elemento),
+                                                                  Cabecera(clave.FLargo, cubeta), cuantos};
+  std::copy_n(clave.FPalabras, palabras, registro + kCabecera);
+  FRegistros.insert(FRegistros.end(), registro, registro + kCabecera + palabras);
   FPalabrasVivas += kCabecera + palabras;
   ++FOcupadas;
 }
@@ -278,7 +278,9 @@ void THashList::Inserta(THashElement* elemento) { Inserta(elemento, Clave(elemen
 void THashList::Inserta(THashElement* elemento, const TClave& clave) {
   int32_t cubeta = CubetaDe(clave);
   try {
-    FCubetas.at(static_cast<size_t>(cubeta)).push_back(elemento);
+    auto& lista = FCubetas.at(static_cast<size_t>(cubeta));
+    if (lista.empty()) lista.reserve(4);
+    lista.push_back(elemento);
     ++FNumElementos;
     ++FVersion;
     FIndice.Anade(clave, cubeta, elemento);
