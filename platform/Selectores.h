@@ -14,9 +14,10 @@
 class ISelectores {
 public:
   virtual ~ISelectores() = default;
-  // filtro: "Descripción (*.ext *.ext2);;Otra (*)"; inicial: a directory or a file.
+  // filtro: "Descripción (*.ext *.ext2);;Otra (*)"; inicial: a directory or a file;
+  // extension (without the dot): added to a typed name that has none.
   virtual std::string AbreFichero(const std::string& titulo, const std::string& inicial,
-                                  const std::string& filtro) = 0;
+                                  const std::string& filtro, const std::string& extension = {}) = 0;
   virtual std::vector<std::string> AbreFicheros(const std::string& titulo, const std::string& inicial,
                                                 const std::string& filtro) = 0;
   virtual std::string GuardaFichero(const std::string& titulo, const std::string& inicial,
@@ -39,7 +40,9 @@ std::unique_ptr<ISelectores> InstalaSelectores(std::unique_ptr<ISelectores> nuev
 // Nobody to answer: every dialog is cancelled.
 class SelectoresAusentes : public ISelectores {
 public:
-  std::string AbreFichero(const std::string&, const std::string&, const std::string&) override { return {}; }
+  std::string AbreFichero(const std::string&, const std::string&, const std::string&, const std::string&) override {
+    return {};
+  }
   std::vector<std::string> AbreFicheros(const std::string&, const std::string&, const std::string&) override {
     return {};
   }
@@ -60,9 +63,10 @@ public:
   std::deque<std::optional<int32_t>> FColores;
   std::deque<bool> FImpresora;  // DialogoImprimir, ConfiguraImpresora
   std::vector<std::string> FLlamadas;
+  std::vector<std::string> FExtensiones;  // of each AbreFichero, in order
 
-  std::string AbreFichero(const std::string& titulo, const std::string& inicial,
-                          const std::string& filtro) override;
+  std::string AbreFichero(const std::string& titulo, const std::string& inicial, const std::string& filtro,
+                          const std::string& extension) override;
   std::vector<std::string> AbreFicheros(const std::string& titulo, const std::string& inicial,
                                         const std::string& filtro) override;
   std::string GuardaFichero(const std::string& titulo, const std::string& inicial,

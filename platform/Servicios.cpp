@@ -32,7 +32,9 @@ T Siguiente(std::deque<T>& cola, std::vector<std::string>& llamadas, const std::
 }
 }  // namespace
 
-std::string SelectoresGuion::AbreFichero(const std::string& titulo, const std::string&, const std::string&) {
+std::string SelectoresGuion::AbreFichero(const std::string& titulo, const std::string&, const std::string&,
+                                         const std::string& extension) {
+  FExtensiones.push_back(extension);
   return Siguiente(FFicheros, FLlamadas, titulo);
 }
 std::vector<std::string> SelectoresGuion::AbreFicheros(const std::string& titulo, const std::string&,

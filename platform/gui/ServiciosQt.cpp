@@ -175,8 +175,13 @@ QWidget* Dueno() { return QApplication::activeWindow(); }
 }  // namespace
 
 std::string SelectoresQt::AbreFichero(const std::string& titulo, const std::string& inicial,
-                                      const std::string& filtro) {
-  return S(QFileDialog::getOpenFileName(Dueno(), Q(titulo), Q(inicial), Q(filtro)));
+                                      const std::string& filtro, const std::string& extension) {
+  QFileDialog dialogo(Dueno(), Q(titulo), Q(inicial), Q(filtro));
+  dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+  dialogo.setFileMode(QFileDialog::ExistingFile);
+  dialogo.setDefaultSuffix(Q(extension));
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return S(dialogo.selectedFiles().front());
 }
 
 std::vector<std::string> SelectoresQt::AbreFicheros(const std::string& titulo, const std::string& inicial,

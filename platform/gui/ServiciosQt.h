@@ -48,8 +48,8 @@ private:
 
 class SelectoresQt : public ISelectores {
 public:
-  std::string AbreFichero(const std::string& titulo, const std::string& inicial,
-                          const std::string& filtro) override;
+  std::string AbreFichero(const std::string& titulo, const std::string& inicial, const std::string& filtro,
+                          const std::string& extension) override;
   std::vector<std::string> AbreFicheros(const std::string& titulo, const std::string& inicial,
                                         const std::string& filtro) override;
   std::string GuardaFichero(const std::string& titulo, const std::string& inicial,

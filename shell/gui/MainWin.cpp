@@ -501,7 +501,7 @@ void TMainWin::m_miSalirClick() {
 void TMainWin::m_miCargaProgramaClick() {
   MuestraEstado(kSeleccione);
   const std::string f =
-      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Fuentes DLX (*.s *.asm);;Todos (*)");
+      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Fuentes DLX (*.s *.asm);;Todos (*)", "s");
   if (!f.empty()) CargaFuente(f);
 }
 
@@ -542,7 +542,7 @@ void TMainWin::m_miCargarKESClick() {
   FControl.LiberaSimulador();
   MuestraEstado(kSeleccione);
   const std::string f =
-      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Programa KESU (*.kes);;Todos (*)");
+      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Programa KESU (*.kes);;Todos (*)", "kes");
   if (f.empty())
     FControl.CambiaEstado(TEstadoKESU::SinPrograma);
   else

@@ -130,7 +130,8 @@ void TSelecProcDlg::Habilita() {
 }
 
 void TSelecProcDlg::Examina() {
-  std::string f = Selectores().AbreFichero("", Entorno.FDirMicrocodigo, "Micro-código (*.mcd);;Todos (*)");
+  std::string f =
+      Selectores().AbreFichero("", Entorno.FDirMicrocodigo, "Micro-código (*.mcd);;Todos (*)", "mcd");
   if (!f.empty()) m_efMicroprograma->setText(QString::fromStdString(f));
 }
 

@@ -2,11 +2,15 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,4 +87,38 @@ TEST_F(ServiciosQtTest, ListingsPrintIntoAPdfFile) {
   EXPECT_TRUE(impresora.Imprime("KESU", lineas));
   EXPECT_EQ(LeeFichero(FDir + "b.pdf").rfind("%PDF", 0), 0u);
   EXPECT_EQ(selectores->FLlamadas.size(), 2u);
+}
+
+TEST_F(ServiciosQtTest, OpenDialogGivesATypedNameWithoutExtensionTheDefaultOne) {
+  for (const char* f : {"suma.s", "suma.kes"}) std::ofstream(FDir + f) << "";
+  struct {
+    const char* tecleado;
+    const char* extension;
+    std::string elegido;
+  } casos[] = {
+      {"suma", "s", FDir + "suma.s"},
+      {"suma", "kes", FDir + "suma.kes"},
+      {"suma.kes", "s", FDir + "suma.kes"},  // a name with an extension keeps it
+      {"suma.s", "", FDir + "suma.s"},
+  };
+  for (auto& c : casos) {
+    // Types the name into the dialog and accepts it; a name the dialog does
+    // not find has its warning closed and the dialog cancelled.
+    QTimer::singleShot(0, [&c] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d || !d->isVisible()) continue;
+        if (auto* nombre = d->findChild<QLineEdit*>("fileNameEdit")) {
+          nombre->setText(c.tecleado);
+          QTimer::singleShot(0, [] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->reject();
+          });
+          QMetaObject::invokeMethod(d, "accept");
+        }
+        if (d->isVisible()) d->reject();
+      }
+    });
+    SelectoresQt selectores;
+    EXPECT_EQ(selectores.AbreFichero("Seleccione", FDir, "Todos (*)", c.extension), c.elegido) << c.tecleado;
+  }
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolBar>
@@ -284,6 +285,13 @@ TEST_F(MainWinTest, OpenCommandCancelledDropsThePreviousProgram) {
   v.m_miCargarKES->trigger();
   EXPECT_EQ(Estado(), "KESU en espera");
   EXPECT_TRUE(v.isEnabled());
+
+  // A name typed without extension takes the one of the files asked for.
+  v.m_miCargaPrograma->trigger();
+  TSelecProcDlg d(&v);
+  d.SetSubDLX(0);
+  d.m_pbMicroprograma->click();
+  EXPECT_EQ(FSelectores->FExtensiones, (std::vector<std::string>{"kes", "kes", "s", "mcd"}));
 }
 
 TEST_F(MainWinTest, SourcesAreAssembledByTheAssemblerAndLoaded) {
