@@ -500,8 +500,8 @@ void TMainWin::m_miSalirClick() {
 
 void TMainWin::m_miCargaProgramaClick() {
   MuestraEstado(kSeleccione);
-  const std::string f =
-      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Fuentes DLX (*.s *.asm);;Todos (*)", "s");
+  const std::string f = Selectores().AbreFichero("Seleccione Programa a ejecutar", "",
+                                                 "Fuentes DLX (*.s *.asm);;Todos (*)", "s");
   if (!f.empty()) CargaFuente(f);
 }
 
@@ -541,8 +541,8 @@ void TMainWin::m_miCargarKESClick() {
   Deshabilitada deshabilitada(*this);
   FControl.LiberaSimulador();
   MuestraEstado(kSeleccione);
-  const std::string f =
-      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Programa KESU (*.kes);;Todos (*)", "kes");
+  const std::string f = Selectores().AbreFichero("Seleccione Programa a ejecutar", "",
+                                                 "Programa KESU (*.kes);;Todos (*)", "kes");
   if (f.empty())
     FControl.CambiaEstado(TEstadoKESU::SinPrograma);
   else
@@ -566,6 +566,9 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   Entorno.FRepertorioSubDLX = subdlx;
 
   MuestraEstado("Seleccione computador a simular");
+  // Taken before the dialog, which sets DLXint itself for a program with a stack zone.
+  const Flag dlxintAnterior = Entorno.FDLXint, cicloLargoAnterior = Entorno.FCicloLargo,
+             cableadaAnterior = Entorno.FCableada;
   TSelecProcDlg dialogo(this);
   dialogo.SetSubDLX(subdlx);
   dialogo.SetPila(pila);
@@ -574,8 +577,6 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
     MuestraEstado(kSeleccione);
     return;
   }
-  const Flag dlxintAnterior = Entorno.FDLXint, cicloLargoAnterior = Entorno.FCicloLargo,
-             cableadaAnterior = Entorno.FCableada;
   Entorno.FDLXint = dialogo.DLXint();
   Entorno.FCicloLargo = dialogo.CicloLargo();
   Entorno.FCableada = dialogo.Cableada();

@@ -233,6 +233,19 @@ TEST_F(MainWinTest, AModelNotBuiltYetIsRefusedAndNotKeptAsTheChoice) {
   EXPECT_EQ(v.Simulador(), nullptr);
   EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
   EXPECT_EQ(Entorno.FCableada, 1);
+
+  // A program with a stack zone: the dialog itself chose DLXint.
+  ConstructorKES k;
+  k.subdlx = 1;
+  k.pila = 1;
+  k.Codigo(0, {0x44000000});
+  v.FMuestraSelecProc = [](TSelecProcDlg&) { return true; };
+  v.FCreaSimulador = [](IPropietarioSimulador&, const std::vector<std::string>*, bool) {
+    return std::unique_ptr<TSimulador>();  // DLXint is not there yet
+  };
+  v.CargaEjecutable(k.Guarda(FDir + "pila.kes"));
+  EXPECT_EQ(v.Simulador(), nullptr);
+  EXPECT_EQ(Entorno.FDLXint, 0);
 }
 
 TEST_F(MainWinTest, TheCommandLineLoadsOneKnownFileOnly) {
