@@ -31,8 +31,8 @@ class TIndiceClaves {
 public:
   static constexpr size_t kLargo = 100;
   // A key ready for the index: its compared bytes zero-padded to whole words,
-  // its bucket (-1 for an ASCII key looked up: its bytes decide it) and the
-  // hash that places it.
+  // its bucket (-1 for an ASCII key, whose bytes decide it) and the hash
+  // that places it.
   struct TClave {
     uint64_t FPalabras[(kLargo + 7) / 8];
     uint32_t FLargo;
