@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-paquetes=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libgtest-dev libbenchmark-dev bison fonts-dejavu-core)
+paquetes=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6 qt6-translations-l10n libgtest-dev libbenchmark-dev bison fonts-dejavu-core)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")

@@ -1,7 +1,9 @@
 #include "AvisosQt.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "BombaMensajes.h"
 #include "ServiciosQt.h"
@@ -29,6 +31,7 @@ RespuestaAviso AvisosQt::Caja(TipoAviso tipo, const std::string& texto, BotonesA
       caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       break;
   }
+  caja.setButtonText(QMessageBox::Ok, "OK");
   caja.setButtonText(QMessageBox::Yes, "&Sí");
   caja.setButtonText(QMessageBox::No, "&No");
   caja.setButtonText(QMessageBox::Cancel, "Cancelar");
@@ -43,6 +46,11 @@ RespuestaAviso AvisosQt::Caja(TipoAviso tipo, const std::string& texto, BotonesA
 void AvisosQt::Beep() { QApplication::beep(); }
 
 void InstalaPlataformaQt() {
+  // The toolkit's own dialogs (files, printing, edit menus) speak the
+  // program's language; without the translation they stay in English.
+  static QTranslator traduccion;
+  if (traduccion.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&traduccion);
   InstalaAvisos(std::make_unique<AvisosQt>());
   BombaMensajes::Instala([] { QCoreApplication::processEvents(); });
   InstalaServiciosQt();
