@@ -249,7 +249,7 @@ std::vector<std::string> ClavesDePrueba() {
   claves[14] = std::string("a\0b", 3);
   for (const char* alto : {"x\xE1", "x\xC1", "X\xC1", "\xE2\x82\xAC", "\xC2\x82\xAC"}) claves.push_back(alto);
   std::string cien(100, 'k');
-  for (const std::string& fin : {"", "1", "2", "XYZ", "xyz"}) claves.push_back(cien + fin);
+  for (const char* fin : {"", "1", "2", "XYZ", "xyz"}) claves.push_back(cien + fin);
   std::string enes;
   for (int i = 0; i < 60; ++i) enes += "\xC3\xB1";  // 120 bytes, 60 characters
   claves.push_back(enes + "a");
@@ -294,8 +294,8 @@ TEST(TablaSimbolos, IndexAgreesWithTheBucketsThroughInsertsAndDeletes) {
       t.Anade(std::move(s));
     }
     ASSERT_EQ(t.Busca(k), BuscaEnCubeta(t, k)) << "paso " << paso << ": " << k;
-    if (paso % 50 == 0)
-      for (const std::string& c : claves) ASSERT_EQ(t.Busca(c), BuscaEnCubeta(t, c)) << "paso " << paso << ": " << c;
+    for (size_t c = 0; paso % 50 == 0 && c < claves.size(); ++c)
+      ASSERT_EQ(t.Busca(claves[c]), BuscaEnCubeta(t, claves[c])) << "paso " << paso << ": " << claves[c];
   }
 }
 
@@ -308,7 +308,7 @@ TEST(TablaSimbolos, ManyDeletesKeepTheRestFound) {
   for (int i = 0; i < 30000; ++i) {
     std::string k = "va" + std::to_string(i % 997) + "_" + std::to_string(i);
     t.InsertaSimbolo(k, 0, 0, k, i, 0, 0);
-    if (i % 50 == 0) ASSERT_TRUE(t.Busca(k));
+    ASSERT_TRUE(i % 50 != 0 || t.Busca(k));
     ASSERT_EQ(t.Quita(k).size(), 1u);
     ASSERT_EQ(t.Busca(k), nullptr);
   }
@@ -331,5 +331,28 @@ TEST(TablaSimbolos, KeyOfAPrefixIsTheKeyOfTheShorterText) {
     EXPECT_EQ(corta.FLargo, directa.FLargo) << nombre;
     EXPECT_EQ(corta.FHuella, directa.FHuella) << nombre;
     EXPECT_TRUE(std::equal(corta.FPalabras, corta.FPalabras + (corta.FLargo + 7) / 8, directa.FPalabras)) << nombre;
+  }
+}
+
+TEST(TablaSimbolos, KeyOfTwoPartsIsTheKeyOfTheWholeText) {
+  TTablaSimbolos t;
+  std::mt19937 azar(3);
+  for (int i = 0; i < 3000; ++i) {
+    std::string texto(azar() % 112, ' ');
+    for (char& c : texto) c = static_cast<char>(azar() % 4 == 0 ? azar() % 256 : 'a' + azar() % 30);
+    size_t corte = azar() % (texto.size() + 1);
+    THashList::TClave partes = t.Clave(std::string_view(texto).substr(0, corte), std::string_view(texto).substr(corte));
+    THashList::TClave entera = t.Clave(texto);
+    ASSERT_EQ(partes.FLargo, std::min<size_t>(texto.size(), 100));
+    ASSERT_EQ(partes.FLargo, entera.FLargo);
+    ASSERT_TRUE(std::equal(partes.FPalabras, partes.FPalabras + (partes.FLargo + 7) / 8, entera.FPalabras)) << texto;
+    ASSERT_EQ(partes.FCubeta, entera.FCubeta);
+    ASSERT_EQ(partes.FHuella, entera.FHuella);
+    // The compared bytes are the text's first 100, a-z upper-cased, zero-padded.
+    std::string esperado = texto.substr(0, 100);
+    for (char& c : esperado)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    esperado.resize((esperado.size() + 7) / 8 * 8, '\0');
+    ASSERT_EQ(std::memcmp(entera.FPalabras, esperado.data(), esperado.size()), 0) << texto;
   }
 }
