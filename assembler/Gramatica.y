@@ -68,12 +68,10 @@ int yylex(TValorGramatica* valor, TParser& p, TTextosLinea& textos) {
   const int token = p.yylex();
   const TValorToken& leido = p.FValor;
   valor->Entero = leido.Entero;
+  valor->Entero2 = leido.Entero2;
   // Only these tokens carry a text.
   static_assert(CADENA == IDENTIFICADOR + 1 && ETIQUETA == IDENTIFICADOR + 2);
-  if (static_cast<unsigned>(token - IDENTIFICADOR) <= 2u)
-    valor->Cadena = textos.Guarda(leido.Cadena, p.FinesDeLinea());
-  else
-    valor->Entero2 = leido.Entero2;
+  if (static_cast<unsigned>(token - IDENTIFICADOR) <= 2u) valor->Cadena = textos.Guarda(leido.Cadena, p.FinesDeLinea());
   return token;
 }
 

@@ -284,6 +284,14 @@ TEST(Scanner, DirectMatchAgreesWithTheRules) {
       "lw r2, d12\n\tadd r3, r2, r1\n\taddi r5, r4, #(4*3+1)\n\tsw 8(r5), r4\n",
       "e0:\tj e0\n_main: trap 0\nnop NOP Nop lhi r1, #-1\nx .equ 3\n",
   };
+  // Tokens on both sides of the length up to which the quick path takes them.
+  for (size_t n : {15, 16, 17}) {
+    const std::string a(n, 'a'), b(n - 2, 'b'), c(n - 1, '7');
+    casos.push_back(a + " " + a + ": r" + std::string(n - 1, '0') + "1 ." + a + "\n");
+    casos.push_back("\"" + b + "\" ;" + c + "\n;" + std::string(n - 1, 'c') + "\n" + std::string(n, ' ') + "x\n");
+    casos.push_back("0x" + std::string(n - 2, 'F') + " 0" + c + " " + std::string(n - 1, '1') + "% " + c + " ." + b);
+  }
+  casos.push_back("123456789 1234567890 2147483647 2147483648 9999999999 00000000001 0x00000000F");
   // Random sources from the pieces the rules tell apart.
   const char* piezas[] = {"r", "R", "f", "F", "0", "x", "X", "1", "9", "7", "%", ".", ";", "\"", "\\", ":",
                           "<", ">", " ", "\t", "\n", "\r", "a", "_", "#", ",", "(", ")", "$", "\xe9", "word",
