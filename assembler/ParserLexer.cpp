@@ -426,35 +426,40 @@ bool ValorRegistro(std::string_view t, int32_t& numero) {
 // The value of a number's text by the rule that matched it (6 hexadecimal,
 // 7 octal, 8 binary, 9 decimal), or why it has none, in the order the rules
 // check.
-enum class TFalloNumero { Ninguno, Grande, NoOctal, NoBinario };
+enum class TFalloNumero : int32_t { Ninguno, Grande, NoOctal, NoBinario };
+struct TNumero {
+  TFalloNumero fallo;
+  int32_t valor;
+};
 
-[[gnu::noinline]] TFalloNumero ValorNumero(int regla, std::string_view t, int32_t& valor) {
+inline uint32_t ValorHexa(unsigned char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+[[gnu::noinline]] TNumero ValorNumero(int regla, std::string_view t) {
   uint64_t v = 0;
   switch (regla) {
     case 6:
-      if (t.size() > 10) return TFalloNumero::Grande;
-      for (char c : t.substr(2)) v = (v << 4) | static_cast<uint64_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+      if (t.size() > 10) return {TFalloNumero::Grande, 0};
+      for (char c : t.substr(2)) v = (v << 4) | ValorHexa(static_cast<unsigned char>(c));
       break;
     case 7:
-      if (t.size() > 12) return TFalloNumero::Grande;
-      if (t.find_first_of("89") != std::string_view::npos) return TFalloNumero::NoOctal;
+      if (t.size() > 12) return {TFalloNumero::Grande, 0};
+      if (t.find_first_of("89") != std::string_view::npos) return {TFalloNumero::NoOctal, 0};
       for (char c : t.substr(1)) v = v * 8 + static_cast<uint64_t>(c - '0');
-      if (v > 0xFFFFFFFFull) return TFalloNumero::Grande;
+      if (v > 0xFFFFFFFFull) return {TFalloNumero::Grande, 0};
       break;
     case 8:
-      if (t.size() > 33) return TFalloNumero::Grande;
+      if (t.size() > 33) return {TFalloNumero::Grande, 0};
       t.remove_suffix(1);
-      if (t.find_first_not_of("01") != std::string_view::npos) return TFalloNumero::NoBinario;
+      if (t.find_first_not_of("01") != std::string_view::npos) return {TFalloNumero::NoBinario, 0};
       for (char c : t) v = (v << 1) | static_cast<uint64_t>(c - '0');
       break;
     default:
-      if (t.size() > 10) return TFalloNumero::Grande;
+      if (t.size() > 10) return {TFalloNumero::Grande, 0};
       for (char c : t) v = v * 10 + static_cast<uint64_t>(c - '0');
-      if (v > 2147483647u) return TFalloNumero::Grande;
+      if (v > 2147483647u) return {TFalloNumero::Grande, 0};
       break;
   }
-  valor = static_cast<int32_t>(static_cast<uint32_t>(v));
-  return TFalloNumero::Ninguno;
+  return {TFalloNumero::Ninguno, static_cast<int32_t>(static_cast<uint32_t>(v))};
 }
 
 // The rule that wins at p, its length and how many characters the rules
@@ -615,7 +620,8 @@ int TParserLexer::yylex() {
           return IDENTIFICADOR;
         }
         if (m.regla == 10) {
-          FValor.Cadena = toma(m.largo).substr(0, m.largo - 1);
+          toma(m.largo);
+          FValor.Cadena = std::string_view(p, m.largo - 1);
           return ETIQUETA;
         }
         int32_t numero;
@@ -637,16 +643,17 @@ int TParserLexer::yylex() {
       case IDigito: {
         const TEncaje m = Numero(u);
         if (m.largo > TEco::Holgura) break;
-        int32_t valor;
+        uint32_t valor = 0;
         if (m.regla == 9 && m.largo < 10) {
-          // Nine digits always fit.
-          valor = 0;
-          for (size_t i = 0; i < m.largo; ++i) valor = valor * 10 + (p[i] - '0');
-        } else if (ValorNumero(m.regla, std::string_view(p, m.largo), valor) != TFalloNumero::Ninguno) {
-          break;
+          // Nine decimal or eight hexadecimal digits always fit.
+          for (size_t i = 0; i < m.largo; ++i) valor = valor * 10 + static_cast<uint32_t>(p[i] - '0');
+        } else if (m.regla == 6 && m.largo <= 10) {
+          for (size_t i = 2; i < m.largo; ++i) valor = (valor << 4) | ValorHexa(u[i]);
+        } else {
+          break;  // octal, binary and long numbers: the general path
         }
         toma(m.largo);
-        FValor.Entero = valor;
+        FValor.Entero = static_cast<int32_t>(valor);
         return NUMERO;
       }
       case IComentario: {
@@ -671,7 +678,8 @@ int TParserLexer::yylex() {
       case IComilla: {
         const TEncaje m = Cadena(u, std::min(Pendientes(), MaxTexto));
         if (m.regla != 12 || m.largo > TEco::Holgura) break;
-        FValor.Cadena = toma(m.largo).substr(1, m.largo - 2);
+        toma(m.largo);
+        FValor.Cadena = std::string_view(p + 1, m.largo - 2);
         return CADENA;
       }
       case IDesp: {
@@ -732,9 +740,9 @@ int TParserLexer::Accion(int regla) {
       return REGISTRO;
     }
     case 9: {
-      int32_t valor;
-      if (ValorNumero(9, FTexto, valor) != TFalloNumero::Ninguno) return DecimalGrande();
-      FValor.Entero = valor;
+      const TNumero n = ValorNumero(9, FTexto);
+      if (n.fallo != TFalloNumero::Ninguno) return DecimalGrande();
+      FValor.Entero = n.valor;
       return NUMERO;
     }
     case 10:
@@ -782,10 +790,10 @@ int TParserLexer::Identificador() {
     case 6:
     case 7:
     case 8: {
-      int32_t valor;
-      switch (ValorNumero(regla, t, valor)) {
+      const TNumero n = ValorNumero(regla, t);
+      switch (n.fallo) {
         case TFalloNumero::Ninguno:
-          FValor.Entero = valor;
+          FValor.Entero = n.valor;
           return NUMERO;
         case TFalloNumero::NoOctal:
           Grave(texto + " no es un valor octal valido.");
