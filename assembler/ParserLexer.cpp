@@ -569,10 +569,6 @@ inline TEncaje Encaja(const unsigned char* p, size_t limite) {
 
 }  // namespace
 
-// The quick path: the tokens most lines are made of, matched and acted on
-// here with nothing that could fail; anything else goes, untouched, to the
-// general path. A match of at most TEco::Holgura characters other than a
-// string never reads past MaxTexto or the pending line end.
 int TParserLexer::yylexLinea() {
   if (!FDirecto) return yylexGeneral();
   Rellena();
@@ -580,8 +576,11 @@ int TParserLexer::yylexLinea() {
   return yylex();
 }
 
-// Calls nothing but the other paths, and those last, so that it needs
-// little saving.
+// The quick path: the tokens most lines are made of, matched and acted on
+// here with nothing that could fail; anything else goes, untouched, to the
+// general path. A match of at most TEco::Holgura characters other than a
+// string never reads past MaxTexto or the pending line end. It calls
+// nothing but the other paths, and those last, so it needs no frame.
 int TParserLexer::yylex() {
   if (!FDirecto || FSig == FFin) [[unlikely]]
     return yylexLinea();
