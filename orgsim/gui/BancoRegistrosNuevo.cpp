@@ -43,6 +43,7 @@ TfmrBancoRegistrosNuevo::TfmrBancoRegistrosNuevo(const TDatosVentanaBR& datos, Q
   p.setColor(QPalette::HighlightedText, Qt::black);
   m_grMemoria->setPalette(p);
   m_grMemoria->installEventFilter(this);
+  PintaFilaSeleccionada(m_grMemoria);
   QFont negrita = m_grMemoria->font();
   negrita.setBold(true);
   for (int i = 0; i < TVistaBancoRegistros::NumFilas; ++i) {

@@ -1,5 +1,8 @@
 #include "MemoriaDatosNueva.h"
 
+#include <QTableView>
+#include <algorithm>
+
 #include "Avisos.h"
 #include "DlgModValor.h"
 #include "Entorno.h"
@@ -31,7 +34,10 @@ TfrmMemoriaDatosNueva::TfrmMemoriaDatosNueva(const TDatosVentanaMD& d)
     const uint32_t c = FInterrupciones ? 0xB88C07 : d.Pila ? 0x8CE3E8 : 0xA7E49C;  // 0x00BBGGRR
     FModelo->FColorRejilla = QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
   }
-  resize(d.Ancho, FVista.Alto());
+  // Wide enough for a value in ASCII in this system's fonts.
+  const int valor = m_grMemoria->fontMetrics().horizontalAdvance("00 00 00 00    WWWW") + 12;
+  resize(std::max(d.Ancho, V::Anchos[0] + V::Anchos[1] + V::Anchos[2] + V::Anchos[3] + V::Anchos[4] + 30 + valor),
+         FVista.Alto());
 }
 
 void TfrmMemoriaDatosNueva::Edita() {

@@ -36,6 +36,7 @@ TfrmRegRutaDatos::TfrmRegRutaDatos(QWidget* padre) : QWidget(padre) {
   p.setColor(QPalette::HighlightedText, Qt::black);
   m_grRegistros->setPalette(p);
   m_grRegistros->installEventFilter(this);
+  PintaFilaSeleccionada(m_grRegistros);
   connect(m_grRegistros, &QTableWidget::currentCellChanged, this,
           [this](int fila, int, int, int) { FVista.FFilaSel = fila < 0 ? 0 : fila; });
   connect(m_grRegistros, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) {
@@ -64,6 +65,7 @@ void TfrmRegRutaDatos::SetElementos(const std::vector<TElemento*>& elementos) {
     m_grRegistros->setItem(i, 1, new QTableWidgetItem);
   }
   m_grRegistros->setColumnWidth(0, 66);
+  if (FVista.Filas() > 0) m_grRegistros->selectRow(FVista.FFilaSel);
   QWidget* marco = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
   marco->resize(marco->width(), FVista.Alto() + (marco == this ? 0 : marco->height() - height()));
   Refresca();

@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QAbstractItemView>
+#include <QStyledItemDelegate>
 
 #include "FormatoDlg.h"
 #include "FormatoElemento.h"
@@ -90,6 +92,22 @@ void MuestraHija(TVentanaHija* ventana, QMdiArea* area) {
     ventana->show();
   }
 }
+
+namespace {
+class TDelegadoRejilla : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcion, indice);
+    if (opcion->state & QStyle::State_Selected) opcion->backgroundBrush = QColor(0xFF, 0xFF, 0x00);
+    opcion->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  }
+};
+}  // namespace
+
+void PintaFilaSeleccionada(QAbstractItemView* rejilla) { rejilla->setItemDelegate(new TDelegadoRejilla(rejilla)); }
 
 void MuestraMenuModelo(TMenu menu, QWidget* padre, QPoint punto) {
   QMenu* m = ConstruyeMenu(menu, padre);

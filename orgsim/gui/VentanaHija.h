@@ -46,6 +46,11 @@ bool EligeFormato(TFormatoElemento& formato, bool todos, uint32_t clave, QWidget
 // "Imprimir" of a grid window: the print dialog, then the lines with the banner.
 void ImprimeListado(const std::vector<std::string>& lineas);
 
+// The grid draws its selected row on yellow with every text in its own
+// colour (the style's selection colours would turn the blue names black), and
+// no focus frame around the current cell.
+void PintaFilaSeleccionada(class QAbstractItemView* rejilla);
+
 // Shows a model menu at a screen point; the menu frees itself when closed.
 void MuestraMenuModelo(TMenu menu, QWidget* padre, QPoint punto);
 

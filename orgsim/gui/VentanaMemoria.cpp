@@ -84,6 +84,7 @@ void TVentanaMemoria::CreaRejilla(int columnas, std::function<std::string(int, i
   m_grMemoria->setFont(FuenteQt(TFuente::Normal));
   m_grMemoria->setTextElideMode(Qt::ElideNone);
   m_grMemoria->installEventFilter(this);
+  PintaFilaSeleccionada(m_grMemoria);
   QPalette p = m_grMemoria->palette();
   p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
   m_grMemoria->setPalette(p);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
@@ -118,6 +119,11 @@ TEST_F(VentanasMemoria, DataWindowShowsValuesInTheirFormatAndMarksWatches) {
   v->FVista.FFormato.FPresentacion = tpdASCII;
   EXPECT_EQ(v->FModelo->data(v->FModelo->index(0, TVistaMemoriaDatos::ColValor), Qt::DisplayRole).toString(),
             "48 6f 6c 61    Hola");
+  // The window opens wide enough for a value in ASCII.
+  FArea->subWindowList().front()->showNormal();
+  QApplication::processEvents();
+  EXPECT_GE(v->m_grMemoria->columnWidth(TVistaMemoriaDatos::ColValor),
+            v->m_grMemoria->fontMetrics().horizontalAdvance("41 42 43 44    WXYZ") + 6);
 
   v->FVista.SeleccionaFila(1);
   TMenu menu = v->Menu();

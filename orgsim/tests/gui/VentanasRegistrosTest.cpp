@@ -32,6 +32,23 @@ protected:
   GuionAvisos FAvisos;
 };
 
+// Pixels of a cell drawn plainly blue, and whether its right end is yellow.
+int PixelesAzules(QTableWidget* rejilla, int fila, int columna) {
+  const QImage imagen = rejilla->viewport()->grab().toImage();
+  const QRect r = rejilla->visualRect(rejilla->model()->index(fila, columna));
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c = imagen.pixelColor(x, y);
+      if (c.blue() > 150 && c.red() < 100 && c.green() < 100) ++n;
+    }
+  return n;
+}
+QColor FondoCelda(QTableWidget* rejilla, int fila, int columna) {
+  const QRect r = rejilla->visualRect(rejilla->model()->index(fila, columna));
+  return rejilla->viewport()->grab().toImage().pixelColor(r.right() - 3, r.center().y());
+}
+
 constexpr uint32_t Palabra(uint32_t co, uint32_t rs1, uint32_t rs2, uint32_t resto) {
   return (co << 26) | (rs1 << 21) | (rs2 << 16) | resto;
 }
@@ -88,7 +105,9 @@ TEST_F(VentanasRegistros, InstructionDialogMarksWhatTheTypeLacks) {
     EXPECT_EQ(!d.m_feRd->isHidden(), c.rd) << c.palabra;
     EXPECT_EQ(!d.m_feInme->isHidden(), c.inme) << c.palabra;
     EXPECT_EQ(d.m_etInme->text().toStdString(), c.etiquetaInme);
-    if (!c.rd) EXPECT_EQ(d.m_etRd->text(), "(RD no disponible)");
+    if (!c.rd) {
+      EXPECT_EQ(d.m_etRd->text(), "(RD no disponible)");
+    }
     EXPECT_EQ(d.m_feValor->prRaw(), c.palabra);
     EXPECT_EQ(d.m_etInst->text().toStdString(), ir.DatosDetalles().Instruccion);
   }
@@ -115,6 +134,10 @@ TEST_F(VentanasRegistros, RegisterBankWindowsAreMdiChildrenOfTheBank) {
 
   ASSERT_EQ(v->m_grMemoria->rowCount(), 32);
   EXPECT_EQ(v->m_grMemoria->item(31, 0)->text(), "  R31");
+  // The selected row is drawn on yellow with the register's name still in blue.
+  EXPECT_EQ(FondoCelda(v->m_grMemoria, 0, 1), QColor(0xFF, 0xFF, 0x00));
+  EXPECT_GT(PixelesAzules(v->m_grMemoria, 0, 0), 0);
+  EXPECT_GT(PixelesAzules(v->m_grMemoria, 1, 0), 0);
   br.SetRegistro(5, 0xABCD);
   br.ActualizaVentanas();
   EXPECT_EQ(v->m_grMemoria->item(5, 1)->text().toStdString(), v->FVista.TextoValor(5));
@@ -168,6 +191,11 @@ TEST_F(VentanasRegistros, DatapathRegistersWindowListsTheRegisterElements) {
   ASSERT_EQ(v->m_grRegistros->rowCount(), 2);
   EXPECT_EQ(v->m_grRegistros->item(0, 0)->text(), "   PC");
   EXPECT_EQ(v->m_grRegistros->item(1, 0)->text(), "   IR");
+  // Its first row is selected at first, as in the register bank.
+  EXPECT_EQ(v->FVista.FFilaSel, 0);
+  EXPECT_EQ(FondoCelda(v->m_grRegistros, 0, 1), QColor(0xFF, 0xFF, 0x00));
+  EXPECT_NE(FondoCelda(v->m_grRegistros, 1, 1), QColor(0xFF, 0xFF, 0x00));
+  EXPECT_GT(PixelesAzules(v->m_grRegistros, 0, 0), 0);
   pc.SetValor(0x100);
   registros->Refresca();
   EXPECT_EQ(v->m_grRegistros->item(0, 1)->text().toStdString(), v->FVista.TextoValor(0));
