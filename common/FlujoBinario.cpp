@@ -1,5 +1,6 @@
 #include "FlujoBinario.h"
 
+#include <algorithm>
 #include <cstring>
 #include <istream>
 
@@ -139,6 +140,13 @@ std::string LeeCadenaCortaEn(const uint8_t* p, uint8_t capacidad) {
 }
 
 void EscribeCadenaCortaEn(uint8_t* p, uint8_t capacidad, const std::string& utf8) {
+  // Names are nearly always plain ASCII, the same bytes in both encodings.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    const size_t n = std::min<size_t>(utf8.size(), capacidad);
+    p[0] = static_cast<uint8_t>(n);
+    std::memcpy(p + 1, utf8.data(), n);
+    return;
+  }
   std::string latin1 = Utf8ALatin1(utf8);
   if (latin1.size() > capacidad) latin1.resize(capacidad);
   p[0] = static_cast<uint8_t>(latin1.size());
