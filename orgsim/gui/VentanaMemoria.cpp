@@ -37,7 +37,8 @@ QVariant TModeloMemoria::data(const QModelIndex& i, int rol) const {
       if (!esDibujo) return {};
       std::string nombre = FCelda(fila, col);
       if (nombre.empty()) return {};
-      if (seleccionada) nombre += nombre == "FLECHA_R14" ? "_SELECCIONADA" : "_SELECC";
+      // The cache mark has no selected variant: its copy on yellow is made here.
+      if (seleccionada && nombre != "EN_CACHE") nombre += nombre == "FLECHA_R14" ? "_SELECCIONADA" : "_SELECC";
       const QColor fondo = seleccionada ? QColor(0xFF, 0xFF, 0x00) : FColorRejilla;
       return SustituyeColor(DibujoDe(Entorno.FModuloRecursos, nombre, QSize(16, 16)), QColor(0xC0, 0xC0, 0xC0), fondo);
     }

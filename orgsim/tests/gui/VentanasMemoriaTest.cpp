@@ -13,6 +13,7 @@
 #include "EOMD.h"
 #include "EOMI.h"
 #include "Imagenes.h"
+#include "ImagenesQt.h"
 #include "ListaBreakPoint.h"
 #include "Memoria.h"
 #include "MemoriaDatosNueva.h"
@@ -103,6 +104,28 @@ TEST_F(VentanasMemoria, InstructionWindowListsTheCodeAndFollowsABreakpoint) {
   menu.Elige("Activar/Desactivar breakpoint");
   EXPECT_EQ(FLista.Count(), 0);
   EXPECT_EQ(FRedibujos, 1);  // the main window redraws its views
+  Entorno.FModuloRecursos = nullptr;
+}
+
+TEST_F(VentanasMemoria, CellPicturesTakeTheRowColour) {
+  auto biblioteca = Imagenes::Carga(KESU_HOME_DIR);
+  Entorno.FModuloRecursos = biblioteca.get();
+  TVistaMemoria vista;
+  vista.SetZona(0x100, 0x108);
+  const QColor plata(0xC0, 0xC0, 0xC0), amarillo(0xFF, 0xFF, 0x00), rejilla(0x98, 0xBC, 0xE9);
+  struct { const char* nombre; const char* seleccionado; } casos[] = {
+      {"STOP", "STOP_SELECC"},
+      {"FLECHA", "FLECHA_SELECC"},
+      {"FLECHA_R14", "FLECHA_R14_SELECCIONADA"},
+      {"EN_CACHE", "EN_CACHE"},  // its selected copy is the picture on yellow
+  };
+  for (auto& c : casos) {
+    TModeloMemoria modelo(vista, 1, [&](int, int) { return std::string(c.nombre); }, {0}, nullptr);
+    modelo.FColorRejilla = rejilla;
+    const auto dibujo = [&](int fila) { return modelo.data(modelo.index(fila, 0), Qt::DecorationRole).value<QPixmap>().toImage(); };
+    EXPECT_EQ(dibujo(0), SustituyeColor(DibujoDe(biblioteca.get(), c.seleccionado), plata, amarillo).toImage()) << c.nombre;
+    EXPECT_EQ(dibujo(1), SustituyeColor(DibujoDe(biblioteca.get(), c.nombre), plata, rejilla).toImage()) << c.nombre;
+  }
   Entorno.FModuloRecursos = nullptr;
 }
 
