@@ -29,9 +29,9 @@ TDlgModValor::TDlgModValor(QWidget* padre) : QDialog(padre) {
   campos->addRow("Nuevo Valor ", m_edValorNue);
   Marco(this, "Modificacion  de Valores", campos, {m_btOk, m_btSalir, m_btAyuda});
   BotonAyuda(this, m_btAyuda, ContextoAyuda);
+  // Enter in the new value reaches "&Ok" as the default button, once.
   m_btOk->setDefault(true);
   connect(m_btOk, &QPushButton::clicked, this, &TDlgModValor::Acepta);
-  connect(m_edValorNue, &QLineEdit::returnPressed, this, &TDlgModValor::Acepta);
   connect(m_btSalir, &QPushButton::clicked, this, &QDialog::reject);
   m_edValorNue->setFocus();
 }

@@ -76,6 +76,20 @@ TEST_F(VentanasRegistros, NewValueDialogAcceptsOnlyWhatConverts) {
   }
 }
 
+TEST_F(VentanasRegistros, EnterInTheNewValueActsAsOkOnce) {
+  struct { const char* texto; size_t cajas; bool acepta; } casos[] = {{"0x", 1, false}, {"12", 0, true}};
+  for (auto& c : casos) {
+    FAvisos->FCajas.clear();
+    TDlgModValor d;
+    d.show();
+    d.m_edValorNue->setText(c.texto);
+    QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(d.m_edValorNue, &intro);
+    EXPECT_EQ(FAvisos->FCajas.size(), c.cajas) << c.texto;
+    EXPECT_EQ(d.result() == QDialog::Accepted, c.acepta) << c.texto;
+  }
+}
+
 TEST_F(VentanasRegistros, InstructionDialogMarksWhatTheTypeLacks) {
   struct {
     uint32_t palabra;
