@@ -96,12 +96,7 @@ public:
   void DevuelveCaracter(int c);
   [[noreturn]] void ErrorFatal(const std::string& texto);
 
-  // Current-line echo: appending after a line end starts a new line.
-  void AnadeTextoLinea(std::string_view texto) {
-    if (FLineaTerminada) NuevaLinea();
-    FEco.Anade(texto.data(), texto.size());
-    FEco.Reserva(Pendientes());
-  }
+  // Current-line echo: text added after a line end starts a new line.
   void NuevaLinea() {
     FEco.Vacia();
     FLineaTerminada = false;

@@ -130,17 +130,6 @@ void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero) {
   EscribeInforme(fichero, TextoInformeSimbolos(tabla));
 }
 
-void AnadeHexa(std::string& texto, uint32_t valor, int cifras) {
-  char c[16];
-  int n = 0;
-  do {
-    c[15 - n++] = "0123456789ABCDEF"[valor & 15];
-    valor >>= 4;
-  } while (valor != 0);
-  while (n < cifras && n < 16) c[15 - n++] = '0';
-  texto.append(c + 16 - n, static_cast<size_t>(n));
-}
-
 void EscribeInforme(const std::string& fichero, const std::string& texto) {
   std::ofstream f(fichero, std::ios::binary | std::ios::trunc);
   if (f) f.write(texto.data(), static_cast<std::streamsize>(texto.size()));

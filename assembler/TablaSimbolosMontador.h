@@ -32,9 +32,6 @@ void Reubica(TTablaSimbolos& tabla, uint16_t bitZona, int32_t bloque, int32_t de
 std::string TextoInformeSimbolos(const TTablaSimbolos& tabla);
 void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero);
 
-// Appends the value in upper-case hexadecimal, zero-padded to that many
-// digits (at most 16), as "%0*X" would; more when the value needs them.
-void AnadeHexa(std::string& texto, uint32_t valor, int cifras);
 // Eight and two upper-case hexadecimal digits at p; return the end. The
 // reports write them in place, item by item.
 inline char* EscribeHexa2(char* p, uint8_t valor) {
