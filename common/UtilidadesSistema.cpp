@@ -1,7 +1,5 @@
 #include "UtilidadesSistema.h"
 
-#include <sys/stat.h>
-
 #include <ctime>
 #include <filesystem>
 
@@ -45,7 +43,10 @@ bool CompruebaDirectorio(std::string& directorio, bool preguntar) {
   bool crear = !preguntar || Avisos().PreguntaSiNo("El directorio " + directorio + " no existe. ¿Desea crearlo?",
                                                    TipoAviso::Informacion);
   if (crear) {
-    if (mkdir(directorio.c_str(), 0777) != 0) {
+    // Missing parents are made too, as a fresh home folder or a moved settings
+    // file asks for; only a real failure (permissions, a file in the way) ends.
+    std::filesystem::create_directories(directorio, ec);
+    if (!std::filesystem::is_directory(directorio, ec)) {
       Avisos().Error("El directorio " + directorio + " no es un nombre de directorio válido.");
       TerminaPrograma(1);
     }

@@ -6,8 +6,9 @@
 #include <vector>
 
 // Makes sure directorio exists. When it is missing the user is asked whether to
-// create it (preguntar clear: created without asking); declining shows the
-// directory-choice dialog, whose answer (ending in "/") replaces directorio.
+// create it with any missing parents (preguntar clear: created without asking);
+// declining shows the directory-choice dialog, whose answer (ending in "/")
+// replaces directorio.
 // A directory that cannot be created, or a cancelled dialog, ends the program
 // after its message. Returns true whenever the program goes on.
 bool CompruebaDirectorio(std::string& directorio, bool preguntar);

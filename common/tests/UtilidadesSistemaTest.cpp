@@ -45,6 +45,17 @@ TEST_F(CompruebaDirectorioTest, ExistingOrCreated) {
   EXPECT_TRUE(FSelectores->FLlamadas.empty());
 }
 
+TEST_F(CompruebaDirectorioTest, MissingParentsAreCreatedToo) {
+  for (bool preguntar : {true, false}) {
+    std::string d = FBase + (preguntar ? "a/b/c/" : "x/y/z");
+    if (preguntar) FAvisos->FRespuestas.push_back(RespuestaAviso::Si);
+    EXPECT_TRUE(CompruebaDirectorio(d, preguntar)) << d;
+    EXPECT_TRUE(fs::is_directory(d)) << d;
+  }
+  EXPECT_EQ(FAvisos->Textos(),
+            std::vector<std::string>{"El directorio " + FBase + "a/b/c/ no existe. ¿Desea crearlo?"});
+}
+
 TEST_F(CompruebaDirectorioTest, DeclinedDirectoryIsChosenInTheDialog) {
   struct {
     std::string elegido, esperado;
@@ -69,7 +80,13 @@ TEST_F(CompruebaDirectorioTest, CancelOrBadNameEndsTheProgram) {
 
   std::FILE* f = std::fopen((FBase + "fichero").c_str(), "w");  // a file where the directory should be
   std::fclose(f);
-  for (std::string malo : {FBase + "no/hay/padre/", FBase + "fichero"}) {
+  std::vector<std::string> malos{FBase + "fichero", FBase + "fichero/debajo/"};
+  if (geteuid() != 0) {  // root writes anywhere
+    fs::create_directory(FBase + "cerrado");
+    fs::permissions(FBase + "cerrado", fs::perms::owner_read | fs::perms::owner_exec);
+    malos.push_back(FBase + "cerrado/nuevo/");
+  }
+  for (std::string malo : malos) {
     EXPECT_THROW(CompruebaDirectorio(malo, false), EProgramaTerminado);
     EXPECT_EQ(FAvisos->Textos().back(), "El directorio " + malo + " no es un nombre de directorio válido.");
     EXPECT_EQ(FAvisos->FCajas.back().tipo, TipoAviso::Error);
