@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "Avisos.h"
 #include "FicheroIni.h"
@@ -55,15 +56,37 @@ struct TFichIni::Clave {
   const char* si = nullptr;
   const char* no = nullptr;
   bool decideSi = true;
+  // Decimal: whether the value is one the system configuration dialog lets
+  // through (the settings read before this key already held); null: any.
+  bool (*permitido)(int32_t valor, const TFichIni& leido) = nullptr;
 };
+
+namespace {
+using Permitido = bool (*)(int32_t, const TFichIni&);
+
+template <int32_t Min, int32_t Max>
+bool EnRango(int32_t v, const TFichIni&) {
+  return v >= Min && v <= Max;
+}
+
+template <int32_t Min, int32_t Max>
+bool PotenciaDeDos(int32_t v, const TFichIni&) {
+  return v >= Min && v <= Max && (v & (v - 1)) == 0;
+}
+
+bool CarasPermitidas(int32_t v, const TFichIni&) { return v == 2 || v == 4; }
+bool PilaPermitida(int32_t v, const TFichIni& leido) { return v >= 0 && v <= leido.TamMemoria(); }
+}  // namespace
 
 const std::vector<TFichIni::Clave>& TFichIni::Claves() {
   using C = Clave;
   auto dir = [](const char* k, const char* d, std::string TFichIni::*f) {
     return C{"Directorio", k, C::Directorio, d, f};
   };
-  auto dec = [](const char* s, const char* k, const char* d, int32_t TFichIni::*f) {
-    return C{s, k, C::Decimal, d, nullptr, f};
+  auto dec = [](const char* s, const char* k, const char* d, int32_t TFichIni::*f, Permitido permitido) {
+    C c{s, k, C::Decimal, d, nullptr, f};
+    c.permitido = permitido;
+    return c;
   };
   auto col = [](const char* k, const char* d, int32_t TFichIni::*f) {
     return C{"Colores", k, C::Hexa, d, nullptr, f};
@@ -76,24 +99,27 @@ const std::vector<TFichIni::Clave>& TFichIni::Claves() {
       dir("directorio_ayuda", "./help", &TFichIni::FDirAyuda),
       dir("directorio_microcodigo", "./microcodigo", &TFichIni::FDirMicrocodigo),
       dir("directorio_ejecutables_auxiliares", "./dlxbin", &TFichIni::FDirEjecutables),
-      dec("Memoria Principal", "Tam_memoria", "64", &TFichIni::FTamMemoria),
-      dec("Memoria Principal", "Tam_pila", "32", &TFichIni::FTamPila),
-      dec("Memoria Principal", "Latencia_rafaga", "10", &TFichIni::FLatenciaRafaga),
-      dec("Memoria Principal", "Latencia_memoria", "15", &TFichIni::FLatenciaMemoria),
-      dec("Pantalla", "Latencia", "15", &TFichIni::FLatenciaPantalla),
-      dec("Pantalla", "Retardo_hardware", "0", &TFichIni::FRetardoHardware),
-      dec("Memoria Cache", "NumBloques", "32", &TFichIni::FNumBloques),
-      dec("Memoria Cache", "TamBloque", "32", &TFichIni::FTamBloque),
-      dec("Teclado", "Latencia", "10", &TFichIni::FLatenciaTeclado),
-      dec("Temporizador del sistema", "ciclos_para_irq", "1", &TFichIni::FCiclosIrq),
-      dec("Disco duro", "cilindros", "8", &TFichIni::FCilindros),
-      dec("Disco duro", "caras", "2", &TFichIni::FCaras),
-      dec("Disco duro", "sectores", "4", &TFichIni::FSectores),
-      dec("Disco duro", "bytes_por_sector", "256", &TFichIni::FBytesPorSector),
+      // The ranges are those of the system configuration dialog; the screen
+      // and keyboard latencies are the sums it derives from its fields.
+      dec("Memoria Principal", "Tam_memoria", "64", &TFichIni::FTamMemoria, EnRango<1, 4000>),
+      dec("Memoria Principal", "Tam_pila", "32", &TFichIni::FTamPila, PilaPermitida),
+      dec("Memoria Principal", "Latencia_rafaga", "10", &TFichIni::FLatenciaRafaga, EnRango<2, 20>),
+      dec("Memoria Principal", "Latencia_memoria", "15", &TFichIni::FLatenciaMemoria, EnRango<2, 30>),
+      dec("Pantalla", "Latencia", "15", &TFichIni::FLatenciaPantalla, EnRango<2, 120>),
+      dec("Pantalla", "Retardo_hardware", "0", &TFichIni::FRetardoHardware, EnRango<0, 100>),
+      dec("Memoria Cache", "NumBloques", "32", &TFichIni::FNumBloques, PotenciaDeDos<32, 1024>),
+      dec("Memoria Cache", "TamBloque", "32", &TFichIni::FTamBloque, PotenciaDeDos<4, 128>),
+      dec("Teclado", "Latencia", "10", &TFichIni::FLatenciaTeclado, EnRango<2, 20>),
+      dec("Temporizador del sistema", "ciclos_para_irq", "1", &TFichIni::FCiclosIrq, EnRango<0, 20>),
+      dec("Disco duro", "cilindros", "8", &TFichIni::FCilindros, EnRango<2, 40>),
+      dec("Disco duro", "caras", "2", &TFichIni::FCaras, CarasPermitidas),
+      dec("Disco duro", "sectores", "4", &TFichIni::FSectores, EnRango<2, 8>),
+      dec("Disco duro", "bytes_por_sector", "256", &TFichIni::FBytesPorSector, PotenciaDeDos<2, 4096>),
       C{"Disco duro", "fichero", C::Texto, "hd.dat", &TFichIni::FFicheroDisco},
-      dec("Disco duro", "latencia", "10", &TFichIni::FLatenciaDisco),
-      dec("Disco duro", "transferencia", "50", &TFichIni::FTransferenciaDisco),
-      dec("Disco duro", "posicionamiento", "15", &TFichIni::FPosicionamientoDisco),
+      // The dialog has no check of its own for the disk's timings.
+      dec("Disco duro", "latencia", "10", &TFichIni::FLatenciaDisco, nullptr),
+      dec("Disco duro", "transferencia", "50", &TFichIni::FTransferenciaDisco, nullptr),
+      dec("Disco duro", "posicionamiento", "15", &TFichIni::FPosicionamientoDisco, nullptr),
       opc("Tipo_procesador", "SubDLX", &TFichIni::FDLXint, "DLXInt", "SubDLX", true),
       opc("ruta_datos", "ciclo_largo", &TFichIni::FCicloLargo, "ciclo_largo", "ciclo_corto", false),
       opc("unidad_control", "cableada", &TFichIni::FCableada, "cableada", "microprogramada", false),
@@ -132,7 +158,8 @@ void TFichIni::LeeConfiguracion() {
   FicheroIni ini;
   ini.Carga(FRuta);
   for (const Clave& c : Claves()) {
-    std::string v = ini.LeeTexto(c.seccion, c.clave, c.defecto);
+    std::optional<std::string> enFichero = ini.Lee(c.seccion, c.clave);
+    std::string v = enFichero.value_or(c.defecto);
     switch (c.tipo) {
       case Clave::Directorio: this->*c.texto = DirectorioLeido(v); break;
       case Clave::Texto: this->*c.texto = v; break;
@@ -144,9 +171,16 @@ void TFichIni::LeeConfiguracion() {
         auto convierte = [&c](const std::string& t) {
           return c.tipo == Clave::Hexa ? static_cast<int32_t>(HexaAEntero(t)) : StrToInt(t);
         };
+        bool valido = true;
         try {
           this->*c.entero = convierte(v);
+          // A missing key is not the user's value: its default stands unchecked
+          // (the stack's may exceed a small memory).
+          valido = !enFichero || !c.permitido || c.permitido(this->*c.entero, *this);
         } catch (const EConvertError&) {
+          valido = false;
+        }
+        if (!valido) {
           Avisos().Error(std::string("Valor no válido en [") + c.seccion + "] " + c.clave +
                          ". Se toma el valor por defecto.");
           this->*c.entero = convierte(c.defecto);

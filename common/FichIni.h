@@ -18,7 +18,8 @@ public:
   TFichIni& operator=(const TFichIni&) = delete;
 
   // Every key into its field; a missing key takes its default, a value that is
-  // not a number takes its default after an error box that names the key.
+  // not a number, or one outside what the system configuration dialog allows,
+  // takes its default after an error box that names the key.
   void LeeConfiguracion();
   // Every field into its key, keeping whatever else the file holds. A failed
   // write is reported, leaves the old file intact and keeps Modificado set.

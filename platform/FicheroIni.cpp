@@ -69,7 +69,9 @@ bool FicheroIni::Carga(const std::string& ruta) {
   if (!f) return false;
   std::string linea;
   while (std::getline(f, linea)) {
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    // Every CR before the line end goes: one left in a value would grow a line
+    // end of its own at the next write.
+    while (!linea.empty() && linea.back() == '\r') linea.pop_back();
     FLineas.push_back(linea);
   }
   return true;

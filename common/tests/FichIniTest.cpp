@@ -93,10 +93,10 @@ TEST_F(FichIniTest, EveryKeyRoundTrips) {
     f.LeeConfiguracion();
     f.SetDirTemporal("/t/"); f.SetDirDatos("/d/"); f.SetDirAyuda("/a/");
     f.SetDirMicrocodigo("/m/"); f.SetDirEjecutables("/e/");
-    f.SetTamMemoria(1); f.SetTamPila(2); f.SetLatenciaRafaga(3); f.SetLatenciaMemoria(4);
-    f.SetLatenciaPantalla(5); f.SetRetardoHardware(6); f.SetNumBloques(7); f.SetTamBloque(8);
-    f.SetLatenciaTeclado(9); f.SetCiclosIrq(10); f.SetCilindros(11); f.SetCaras(12);
-    f.SetSectores(13); f.SetBytesPorSector(14); f.SetFicheroDisco("otro.dat");
+    f.SetTamMemoria(100); f.SetTamPila(2); f.SetLatenciaRafaga(3); f.SetLatenciaMemoria(4);
+    f.SetLatenciaPantalla(5); f.SetRetardoHardware(6); f.SetNumBloques(64); f.SetTamBloque(8);
+    f.SetLatenciaTeclado(9); f.SetCiclosIrq(10); f.SetCilindros(11); f.SetCaras(4);
+    f.SetSectores(7); f.SetBytesPorSector(512); f.SetFicheroDisco("otro.dat");
     f.SetLatenciaDisco(15); f.SetTransferenciaDisco(16); f.SetPosicionamientoDisco(-17);
     f.SetDLXint(1); f.SetCicloLargo(0); f.SetCableada(0);
     f.SetColorDatosActivo(0x010203); f.SetColorDatosInactivo(0x040506); f.SetColorControlActivo(0x0708A9);
@@ -124,14 +124,16 @@ TEST_F(FichIniTest, EveryKeyRoundTrips) {
                        g.LatenciaTeclado(), g.CiclosIrq(), g.Cilindros(), g.Caras(), g.Sectores(),
                        g.BytesPorSector(), g.LatenciaDisco(), g.TransferenciaDisco(),
                        g.PosicionamientoDisco()};
-  for (int i = 0; i < 17; ++i) EXPECT_EQ(enteros[i], i < 16 ? i + 1 : -17) << i;
+  int32_t esperados[] = {100, 2, 3, 4, 5, 6, 64, 8, 9, 10, 11, 4, 7, 512, 15, 16, -17};
+  for (size_t i = 0; i < std::size(esperados); ++i) EXPECT_EQ(enteros[i], esperados[i]) << i;
   EXPECT_EQ(g.FicheroDisco(), "otro.dat");
   EXPECT_EQ(g.DLXint(), 1); EXPECT_EQ(g.CicloLargo(), 0); EXPECT_EQ(g.Cableada(), 0);
   TColor colores[] = {g.ColorDatosActivo(), g.ColorDatosInactivo(), g.ColorControlActivo(),
                       g.ColorControlInactivo(), g.ColorBusActivo(), g.ColorBusInactivo(),
                       g.ColorCortocircuito(), g.ColorVentana(), g.ColorEtiqueta()};
-  TColor esperados[] = {0x010203, 0x040506, 0x0708A9, 0xABCDEF, 0x000001, 0x100000, 0x123456, 0x654321, 0xFEDCBA};
-  for (size_t i = 0; i < std::size(colores); ++i) EXPECT_EQ(colores[i], esperados[i]) << i;
+  TColor coloresEsperados[] = {0x010203, 0x040506, 0x0708A9, 0xABCDEF, 0x000001,
+                               0x100000, 0x123456, 0x654321, 0xFEDCBA};
+  for (size_t i = 0; i < std::size(colores); ++i) EXPECT_EQ(colores[i], coloresEsperados[i]) << i;
   EXPECT_EQ(g.Ficheros(), std::vector<std::string>{fichero});
   g.Cierra();
   EXPECT_EQ(guion->Textos().size(), 1u);  // only the missing-file question of the first object
@@ -180,13 +182,13 @@ TEST_F(FichIniTest, TextFormsAsRead) {
 TEST_F(FichIniTest, BadNumbersTakeTheirDefaultWithOneBoxEach) {
   GuionAvisos guion;
   EscribeFichero(FRuta,
-                 "[Memoria Principal]\nTam_memoria=64k\nTam_pila=\nLatencia_rafaga=$1F\n"
+                 "[Memoria Principal]\nTam_memoria=64k\nTam_pila=\nLatencia_rafaga=$0F\n"
                  "[Colores]\ncable_datos_activo=zz\ncable_bus_activo=0000fe\n[Teclado]\nLatencia=7\n");
   TFichIni f("KESU.ini");
   f.LeeConfiguracion();
   EXPECT_EQ(f.TamMemoria(), 64);
   EXPECT_EQ(f.TamPila(), 32);
-  EXPECT_EQ(f.LatenciaRafaga(), 31);
+  EXPECT_EQ(f.LatenciaRafaga(), 15);
   EXPECT_EQ(f.ColorDatosActivo(), 0x0000FF);
   EXPECT_EQ(f.ColorBusActivo(), 0xFE);
   EXPECT_EQ(f.LatenciaTeclado(), 7);  // the program goes on reading
@@ -196,6 +198,105 @@ TEST_F(FichIniTest, BadNumbersTakeTheirDefaultWithOneBoxEach) {
       "Valor no válido en [Colores] cable_datos_activo. Se toma el valor por defecto."};
   EXPECT_EQ(guion->Textos(), esperados);
   EXPECT_EQ(guion->FCajas[0].tipo, TipoAviso::Error);
+}
+
+// Values the system configuration dialog would not let through take their
+// default with the box, so a session never runs on them nor writes them back.
+TEST_F(FichIniTest, ValuesOutsideTheDialogsRangesTakeTheirDefault) {
+  struct {
+    const char *seccion, *clave, *valor;
+    int32_t (TFichIni::*campo)() const;
+    int32_t leido;  // -1000: the default, after the box
+  } casos[] = {
+      {"Memoria Principal", "Tam_memoria", "0", &TFichIni::TamMemoria, -1000},
+      {"Memoria Principal", "Tam_memoria", "-64", &TFichIni::TamMemoria, -1000},
+      {"Memoria Principal", "Tam_memoria", "2097152", &TFichIni::TamMemoria, -1000},
+      {"Memoria Principal", "Tam_memoria", "4001", &TFichIni::TamMemoria, -1000},
+      {"Memoria Principal", "Tam_memoria", "4000", &TFichIni::TamMemoria, 4000},
+      {"Memoria Principal", "Tam_memoria", "1", &TFichIni::TamMemoria, 1},
+      {"Memoria Principal", "Tam_pila", "0", &TFichIni::TamPila, 0},
+      {"Memoria Principal", "Tam_pila", "-1", &TFichIni::TamPila, -1000},
+      {"Memoria Principal", "Tam_pila", "64", &TFichIni::TamPila, 64},  // as large as the memory
+      {"Memoria Principal", "Tam_pila", "65", &TFichIni::TamPila, -1000},
+      {"Memoria Principal", "Latencia_rafaga", "1", &TFichIni::LatenciaRafaga, -1000},
+      {"Memoria Principal", "Latencia_rafaga", "20", &TFichIni::LatenciaRafaga, 20},
+      {"Memoria Principal", "Latencia_memoria", "31", &TFichIni::LatenciaMemoria, -1000},
+      {"Memoria Principal", "Latencia_memoria", "2", &TFichIni::LatenciaMemoria, 2},
+      {"Pantalla", "Latencia", "120", &TFichIni::LatenciaPantalla, 120},
+      {"Pantalla", "Latencia", "121", &TFichIni::LatenciaPantalla, -1000},
+      {"Pantalla", "Retardo_hardware", "101", &TFichIni::RetardoHardware, -1000},
+      {"Pantalla", "Retardo_hardware", "100", &TFichIni::RetardoHardware, 100},
+      {"Memoria Cache", "NumBloques", "48", &TFichIni::NumBloques, -1000},
+      {"Memoria Cache", "NumBloques", "16", &TFichIni::NumBloques, -1000},
+      {"Memoria Cache", "NumBloques", "1024", &TFichIni::NumBloques, 1024},
+      {"Memoria Cache", "TamBloque", "256", &TFichIni::TamBloque, -1000},
+      {"Memoria Cache", "TamBloque", "4", &TFichIni::TamBloque, 4},
+      {"Teclado", "Latencia", "0", &TFichIni::LatenciaTeclado, -1000},
+      {"Temporizador del sistema", "ciclos_para_irq", "300", &TFichIni::CiclosIrq, -1000},
+      {"Temporizador del sistema", "ciclos_para_irq", "21", &TFichIni::CiclosIrq, -1000},
+      {"Temporizador del sistema", "ciclos_para_irq", "0", &TFichIni::CiclosIrq, 0},
+      {"Temporizador del sistema", "ciclos_para_irq", "20", &TFichIni::CiclosIrq, 20},
+      {"Disco duro", "cilindros", "41", &TFichIni::Cilindros, -1000},
+      {"Disco duro", "caras", "3", &TFichIni::Caras, -1000},
+      {"Disco duro", "caras", "4", &TFichIni::Caras, 4},
+      {"Disco duro", "sectores", "1", &TFichIni::Sectores, -1000},
+      {"Disco duro", "bytes_por_sector", "300", &TFichIni::BytesPorSector, -1000},
+      {"Disco duro", "bytes_por_sector", "8192", &TFichIni::BytesPorSector, -1000},
+      {"Disco duro", "bytes_por_sector", "2", &TFichIni::BytesPorSector, 2},
+      {"Disco duro", "latencia", "0", &TFichIni::LatenciaDisco, 0},  // no range of its own
+  };
+  GuionAvisos guion;
+  EscribeFichero(FRuta, "");
+  TFichIni defecto("KESU.ini");
+  defecto.LeeConfiguracion();
+  for (auto& c : casos) {
+    guion->FCajas.clear();
+    EscribeFichero(FRuta, std::string("[") + c.seccion + "]\r\n" + c.clave + "=" + c.valor + "\r\r\n");
+    TFichIni f("KESU.ini");
+    f.LeeConfiguracion();
+    bool porDefecto = c.leido == -1000;
+    EXPECT_EQ((f.*c.campo)(), porDefecto ? (defecto.*c.campo)() : c.leido) << c.clave << "=" << c.valor;
+    std::vector<std::string> cajas;
+    if (porDefecto)
+      cajas.push_back(std::string("Valor no válido en [") + c.seccion + "] " + c.clave +
+                      ". Se toma el valor por defecto.");
+    EXPECT_EQ(guion->Textos(), cajas) << c.clave << "=" << c.valor;
+    EXPECT_FALSE(f.Modificado());
+    f.LiberaSinGuardar();
+  }
+  defecto.LiberaSinGuardar();
+
+  // The stack is measured against the memory size as read, corrected or not.
+  EscribeFichero(FRuta, "[Memoria Principal]\nTam_memoria=16\nTam_pila=16\n");
+  TFichIni f("KESU.ini");
+  f.LeeConfiguracion();
+  EXPECT_EQ(f.TamPila(), 16);
+  EscribeFichero(FRuta, "[Memoria Principal]\nTam_memoria=9000\nTam_pila=100\n");
+  f.LeeConfiguracion();
+  EXPECT_EQ(f.TamMemoria(), 64);
+  EXPECT_EQ(f.TamPila(), 32);
+  f.LiberaSinGuardar();
+}
+
+// A text value read from a line ending in several CRs keeps none of them, so
+// a save writes back the same text.
+TEST_F(FichIniTest, TrailingCarriageReturnsLeaveTextValues) {
+  GuionAvisos guion;
+  EscribeFichero(FRuta, "[Disco duro]\r\r\nfichero=disco.img\r\r\n[Directorio]\r\n"
+                        "directorio_temporal=/var/kesu\r\r\r\n");
+  {
+    TFichIni f("KESU.ini");
+    f.LeeConfiguracion();
+    EXPECT_EQ(f.FicheroDisco(), "disco.img");
+    EXPECT_EQ(f.DirTemporal(), "/var/kesu/");
+    f.SetTamMemoria(100);
+    ASSERT_TRUE(f.EscribeConfiguracion());
+  }
+  std::string t = LeeFichero(FRuta);
+  EXPECT_EQ(t.find('\r'), std::string::npos);
+  EXPECT_NE(t.find("[Disco duro]\nfichero=disco.img\n"), std::string::npos);
+  EXPECT_NE(t.find("directorio_temporal=/var/kesu/\n"), std::string::npos);
+  EXPECT_TRUE(guion->Textos().empty());
 }
 
 TEST_F(FichIniTest, RecentFiles) {
