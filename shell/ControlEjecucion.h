@@ -65,8 +65,8 @@ public:
   virtual ~IVistaEjecucion() = default;
   virtual void Habilita(TGrupoOrden grupo, bool activo) = 0;
   virtual void MuestraEstado(const std::string& texto) = 0;
-  // Entering state 0 shows the tool bar.
-  virtual void MuestraBarra() = 0;
+  // Entering state 0: the tool bar shows and the caption names no program.
+  virtual void MuestraSinPrograma() = 0;
   virtual void CursorEspera(bool espera) = 0;
   // Lets pending messages through without waiting.
   virtual void ProcesaMensajes() = 0;
@@ -86,6 +86,8 @@ public:
       : FVista(vista), FTemporizador(temporizador) {}
 
   TEstadoKESU Estado() const { return FEstado; }
+  // The status text of the state KESU is in.
+  const char* TextoDeEstado() const { return kTextoEstado[static_cast<size_t>(FEstado)]; }
   // 1 when the system settings may be edited.
   Flag EditaSistema() const { return FEditaSistema; }
 
@@ -121,7 +123,7 @@ public:
     }
     if (estado == TEstadoKESU::SinPrograma) {
       LiberaSimulador();
-      FVista.MuestraBarra();
+      FVista.MuestraSinPrograma();
     }
     FVista.MuestraEstado(kTextoEstado[e]);
     if (estado == TEstadoKESU::Final) Avisos().Informacion("Fin de Simulacion");

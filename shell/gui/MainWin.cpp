@@ -502,7 +502,10 @@ void TMainWin::m_miCargaProgramaClick() {
   MuestraEstado(kSeleccione);
   const std::string f = Selectores().AbreFichero("Seleccione Programa a ejecutar", "",
                                                  "Fuentes DLX (*.s *.asm);;Todos (*)", "s");
-  if (!f.empty()) CargaFuente(f);
+  if (f.empty())
+    MuestraEstado(FControl.TextoDeEstado());  // the loaded program, if any, stays
+  else
+    CargaFuente(f);
 }
 
 void TMainWin::CargaFuente(const std::string& fuenteDada) {
@@ -632,7 +635,10 @@ void TMainWin::Habilita(TGrupoOrden grupo, bool activo) {
     if (!FPendientes.count(a)) a->setEnabled(activo);
 }
 
-void TMainWin::MuestraBarra() { m_tbControl->show(); }
+void TMainWin::MuestraSinPrograma() {
+  m_tbControl->show();
+  setWindowTitle(kCaption);
+}
 
 void TMainWin::CursorEspera(bool espera) {
   if (espera)

@@ -105,7 +105,7 @@ private:
 
   // IVistaEjecucion
   void Habilita(TGrupoOrden grupo, bool activo) override;
-  void MuestraBarra() override;
+  void MuestraSinPrograma() override;
   void CursorEspera(bool espera) override;
   void ProcesaMensajes() override;
   void EsperaMensajes() override;

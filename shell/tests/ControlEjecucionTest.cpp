@@ -65,14 +65,14 @@ struct TTemporizadorGuion : ITemporizador {
 struct TVistaGuion : IVistaEjecucion {
   std::map<TGrupoOrden, bool> FHabilitado;
   std::vector<std::string> FEstados;
-  int FBarra = 0, FProcesos = 0, FEsperas = 0, FRetardosAbiertos = 0, FRetardosCerrados = 0;
+  int FSinPrograma = 0, FProcesos = 0, FEsperas = 0, FRetardosAbiertos = 0, FRetardosCerrados = 0;
   bool FCursorEspera = false;
   int FRetardo = 1000;
   std::function<void()> FAlProcesar, FAlEsperar;
 
   void Habilita(TGrupoOrden g, bool a) override { FHabilitado[g] = a; }
   void MuestraEstado(const std::string& t) override { FEstados.push_back(t); }
-  void MuestraBarra() override { ++FBarra; }
+  void MuestraSinPrograma() override { ++FSinPrograma; }
   void CursorEspera(bool e) override { FCursorEspera = e; }
   void ProcesaMensajes() override {
     ++FProcesos;
@@ -163,7 +163,7 @@ TEST_F(ControlEjecucion, EachStateEnablesItsCommandsAndShowsItsText) {
   EXPECT_EQ(Ultimo(), textos[0]);
   for (auto& f : esperado) EXPECT_EQ(FVista.FHabilitado.at(f.grupo), f.porEstado[0] == '1');
   EXPECT_EQ(FControl.Actual(), nullptr);  // state 0 drops the simulator
-  EXPECT_EQ(FVista.FBarra, 1);
+  EXPECT_EQ(FVista.FSinPrograma, 1);
 }
 
 TEST_F(ControlEjecucion, LogicalMemoryOnlyForDLXintAndOpenedControlUnitNeverForIt) {

@@ -307,6 +307,99 @@ TEST_F(MainWinTest, OpenCommandCancelledDropsThePreviousProgram) {
   EXPECT_EQ(FSelectores->FExtensiones, (std::vector<std::string>{"kes", "kes", "s", "mcd"}));
 }
 
+// After any load that leaves no program the caption names none; a cancelled
+// file dialog leaves the status text of the state KESU is in.
+TEST_F(MainWinTest, CaptionAndStatusFollowTheStateAfterAFailedOrCancelledLoad) {
+  auto& v = Arranca();
+  Entorno.FDirEjecutables = KESU_MONTADOR_FALSO_DIR;
+  const std::string kes = Programa("prog.kes", {"/home/ana/prog.s"});
+  const std::string cargado = "KESU (Kesudora) - [/home/ana/prog.s]";
+  const std::string sinPrograma = "Para ejecutar un programa despliegue el menu ARCHIVO ";
+  std::string corrupto = FDir + "corrupto.kes";
+  std::ofstream(corrupto) << "KESU\x01 no es un programa";
+  std::ofstream(FDir + "prog.s") << "";
+
+  struct {
+    const char* caso;
+    std::function<void()> carga;
+    std::string estado;
+  } fallos[] = {
+      {"model refused",
+       [&] {
+         v.FCreaSimulador = [](IPropietarioSimulador&, const std::vector<std::string>*, bool) {
+           return std::unique_ptr<TSimulador>();
+         };
+         v.CargaEjecutable(kes);
+       },
+       sinPrograma},
+      {"processor dialog cancelled",
+       [&] {
+         FAceptaDialogo = false;
+         v.CargaEjecutable(kes);
+       },
+       "Seleccione el programa a ejecutar"},
+      {"damaged program file", [&] { v.CargaEjecutable(corrupto); }, sinPrograma},
+      {"program the simulator refuses",
+       [&] {
+         TSimuladorPrueba::FAlCiclo = nullptr;
+         v.FCreaSimulador = [](IPropietarioSimulador& p, const std::vector<std::string>* f, bool)
+             -> std::unique_ptr<TSimulador> {
+           struct TRechaza : TSimuladorPrueba {
+             using TSimuladorPrueba::TSimuladorPrueba;
+             void CargarPrograma(const std::string&) override { throw EFalloInterno("CargarPrograma"); }
+           };
+           return std::make_unique<TRechaza>(p, f);
+         };
+         v.CargaEjecutable(kes);
+       },
+       sinPrograma},
+      {"assembly with errors",
+       [&] {
+         setenv("KESU_MONTADOR_SALIDA", "254", 1);
+         v.CargaFuente(FDir + "prog.s");
+       },
+       "El programa a ejecutar tiene errores"},
+      {"program file dialog cancelled", [&] { v.m_miCargarKES->trigger(); }, sinPrograma},
+      {"re-run of a program file removed meanwhile",
+       [&] {
+         const std::string copia = FDir + "copia.kes";
+         fs::copy_file(kes, copia, fs::copy_options::overwrite_existing);
+         v.CargaEjecutable(copia);
+         ASSERT_EQ(Caption(), cargado);
+         fs::remove(copia);
+         v.m_miReEjecucion->trigger();
+       },
+       sinPrograma},
+  };
+  const auto creaSimulador = v.FCreaSimulador;
+  const auto muestraSelecProc = v.FMuestraSelecProc;
+  for (auto& f : fallos) {
+    v.FCreaSimulador = creaSimulador;
+    v.FMuestraSelecProc = muestraSelecProc;
+    FAceptaDialogo = true;
+    unsetenv("KESU_MONTADOR_SALIDA");
+    v.CargaEjecutable(kes);
+    ASSERT_EQ(Caption(), cargado) << f.caso;
+    f.carga();
+    EXPECT_EQ(v.Simulador(), nullptr) << f.caso;
+    EXPECT_EQ(Caption(), "KESU (Kesudora)") << f.caso;
+    EXPECT_EQ(Estado(), f.estado) << f.caso;
+  }
+
+  // Cancelling the source dialog keeps the program loaded and its status.
+  FAceptaDialogo = true;
+  v.CargaEjecutable(kes);
+  v.m_miCargaPrograma->trigger();
+  EXPECT_NE(v.Simulador(), nullptr);
+  EXPECT_EQ(Caption(), cargado);
+  EXPECT_EQ(Estado(), "KESU en espera");
+  v.Control().Terminar();
+  FAvisos->FCajas.clear();
+  v.m_miCargaPrograma->trigger();
+  EXPECT_EQ(Estado(), "Final de ejecucion del programa");
+  EXPECT_TRUE(FAvisos->FCajas.empty());  // the end box is not shown again
+}
+
 TEST_F(MainWinTest, SourcesAreAssembledByTheAssemblerAndLoaded) {
   auto& v = Arranca();
   Entorno.FDirEjecutables = KESU_MONTADOR_FALSO_DIR;
