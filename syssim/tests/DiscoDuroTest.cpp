@@ -5,21 +5,12 @@
 #include <filesystem>
 
 #include "Avisos.h"
+#include "../../orgsim/tests/Dobles.h"
 #include "CarpetaPrueba.h"
 #include "Excepciones.h"
 #include "VentanasSistema.h"
 
 namespace {
-template <class E, class F>
-std::string Error(F f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e.Message();
-  }
-  return "sin error";
-}
-
 uint32_t U32(const std::string& s, size_t i) {
   return uint8_t(s[i]) | uint8_t(s[i + 1]) << 8 | uint8_t(s[i + 2]) << 16 | uint32_t(uint8_t(s[i + 3])) << 24;
 }
@@ -93,7 +84,7 @@ TEST_F(DiscoDuroTest, FormateaDeNuevoBorraLosDatos) {
   Rellena(*d, 1);
   d->EscribeSector(0, 0, 1);
   d->Formatea();
-  EXPECT_EQ(Error<EFalloUsuario>([&] { d->LeeSector(0, 0, 1); }), "No se ha encontrado el disco duro");
+  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { d->LeeSector(0, 0, 1); }), "No se ha encontrado el disco duro");
   auto e = Disco(1, 1, 2, 2);
   e->LeeSector(0, 0, 1);
   EXPECT_EQ(e->LeeByte(0), 0);
@@ -120,9 +111,9 @@ TEST_F(DiscoDuroTest, UnaImagenDanadaSeRechazaConSuMensaje) {
     FCarpeta.Escribe("hd.dat", f);
     auto d = Disco();
     Rellena(*d, 3);
-    EXPECT_EQ(Error<EFalloUsuario>([&] { d->LeeSector(1, 1, 2); }), "Disco corrupto.");
+    EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { d->LeeSector(1, 1, 2); }), "Disco corrupto.");
     EXPECT_EQ(d->LeeByte(5), 8);
-    EXPECT_EQ(Error<EFalloUsuario>([&] { d->EscribeSector(1, 1, 2); }), "Disco corrupto");
+    EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { d->EscribeSector(1, 1, 2); }), "Disco corrupto");
     EXPECT_EQ(FCarpeta.Lee("hd.dat"), f);  // never grown nor changed
     d.reset();
     std::filesystem::remove(Ruta());
@@ -144,17 +135,17 @@ TEST_F(DiscoDuroTest, SeUsaLaGeometriaConfiguradaNoLaDeLaCabecera) {
   { Disco(8, 2, 4, 256); }
   auto otra = Disco(8, 2, 4, 128);
   otra->LeeSector(0, 0, 0);  // the first record still starts at 10
-  EXPECT_EQ(Error<EFalloUsuario>([&] { otra->LeeSector(0, 1, 0); }), "Disco corrupto.");
+  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { otra->LeeSector(0, 1, 0); }), "Disco corrupto.");
 }
 
 TEST_F(DiscoDuroTest, SinDondeCrearLaImagenSeAvisaYNoSeEncuentra) {
   const std::string ruta = FCarpeta.Dir() + "no/existe/hd.dat";
-  EXPECT_EQ(Error<EFalloUsuario>([&] { TDiscoDuro d(nullptr, ruta, 8, 2, 4, 256); }),
+  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { TDiscoDuro d(nullptr, ruta, 8, 2, 4, 256); }),
             "No se ha encontrado el disco duro");
   EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{"Error al formatear el disco duro."});
   // A directory of that name is no image either.
   std::filesystem::create_directory(Ruta());
-  EXPECT_EQ(Error<EFalloUsuario>([&] { Disco(); }), "No se ha encontrado el disco duro");
+  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { Disco(); }), "No se ha encontrado el disco duro");
 }
 
 TEST_F(DiscoDuroTest, GeometriaFueraDeLimitesEsUnFalloDelLlamante) {
