@@ -61,13 +61,14 @@ int IndiceMnemonico(const std::string& nombre) {
 }
 
 int FormatoMnemonico(int indice) {
-  return indice >= 1 && indice <= NumInstrucciones ? TablaInstrucciones[indice - 1].Formato : 11;
+  return indice >= 1 && indice <= NumInstrucciones ? TablaInstrucciones[indice - 1].Formato
+                                                   : FormatoInstruccion::Ninguno;
 }
 
 int IndiceFormaInmediata(int indice) {
   if (indice < 1 || indice > NumInstrucciones) return indice;
   const TInfoInstruccion& e = TablaInstrucciones[indice - 1];
-  if (e.Formato != 0) return indice;
+  if (e.Formato != FormatoInstruccion::R) return indice;
   const char* inmediata = nullptr;
   switch (e.Funcion) {
     case 4: inmediata = "slli"; break;

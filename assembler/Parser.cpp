@@ -84,7 +84,7 @@ std::string TextoTruncado(uint32_t v, uint32_t mascara) {
 }
 
 bool EsDesplazamientoInmediato(const TInfoInstruccion& e) {
-  return e.Formato == 1 && e.CodigoOp == 0 && (e.Funcion == 0 || e.Funcion == 2 || e.Funcion == 3);
+  return e.Formato == FormatoInstruccion::I && e.CodigoOp == 0 && (e.Funcion == 0 || e.Funcion == 2 || e.Funcion == 3);
 }
 
 }  // namespace
@@ -500,8 +500,9 @@ uint32_t TParser::CodificaInstruccion(int indice, int rs1, int32_t desplazamient
   const TInfoInstruccion& e = Entrada(indice);
   TInstruccion w;
   w.SetCodigoOp(e.CodigoOp);
+  namespace F = FormatoInstruccion;
   switch (e.Formato) {
-    case 1: case 2: case 4: case 5: case 7: case 10:  // I
+    case F::I: case F::Lhi: case F::Carga: case F::Almacena: case F::Bifurcacion: case F::Jr:  // I
       AvisoTruncado(rs1, 31);
       w.SetRs1(static_cast<uint32_t>(rs1));
       if (EsDesplazamientoInmediato(e)) {
@@ -513,7 +514,7 @@ uint32_t TParser::CodificaInstruccion(int indice, int rs1, int32_t desplazamient
       AvisoTruncado(segundo, 31);
       w.SetRs2(static_cast<uint32_t>(segundo));
       w.SetInmediato(static_cast<uint32_t>(inmediato));
-      if (e.Formato == 7) {
+      if (e.Formato == F::Bifurcacion) {
         // Branch offsets are signed 16-bit word counts: one past 32767 fits
         // the field's bits but would be read back as negative.
         if (inmediato < -32768 || inmediato > 32767)
@@ -522,7 +523,7 @@ uint32_t TParser::CodificaInstruccion(int indice, int rs1, int32_t desplazamient
         AvisoTruncado(inmediato, 0xFFFF);
       }
       break;
-    case 0: case 3:  // R
+    case F::R: case F::RR:  // R
       AvisoTruncado(rs1, 31);
       AvisoTruncado(segundo, 31);
       AvisoTruncado(rd, 31);
@@ -531,7 +532,7 @@ uint32_t TParser::CodificaInstruccion(int indice, int rs1, int32_t desplazamient
       w.SetRd(static_cast<uint32_t>(rd));
       w.SetFuncion11(e.Funcion);
       break;
-    case 6: case 8: case 9: case 12:  // J
+    case F::Trap: case F::J: case F::Jal: case F::Sistema:  // J
       w.SetDesplazamiento(static_cast<uint32_t>(desplazamiento));
       AvisoTruncado(static_cast<int32_t>(Absoluto(desplazamiento)), 0x3FFFFFF);
       break;

@@ -54,7 +54,27 @@ constexpr std::array<uint8_t, 257> Clases = [] {
 }();
 inline bool De(int c, uint8_t clases) { return (Clases[static_cast<size_t>(c + 1)] & clases) != 0; }
 
-constexpr int Reglas = 17;
+// The rules, in priority order: of matches of one length the lowest wins.
+enum TRegla : int {
+  ReglaComentario = 1,
+  ReglaBlancos,
+  ReglaDirectiva,
+  ReglaRegistro,
+  ReglaRegistroFlotante,
+  ReglaHexadecimal,
+  ReglaOctal,
+  ReglaBinario,
+  ReglaDecimal,
+  ReglaEtiqueta,
+  ReglaNombre,
+  ReglaCadena,
+  ReglaDespIzq,
+  ReglaDespDer,
+  ReglaSimbolo,
+  ReglaFinLinea,
+  ReglaCualquiera,
+};
+constexpr int Reglas = ReglaCualquiera;
 constexpr int Muerto = -1;
 
 // One small automaton per rule, all run side by side over the same text.
@@ -62,41 +82,41 @@ constexpr int Muerto = -1;
 // whether a state completes the rule, and Final whether it has no way out.
 int Paso(int regla, int e, int c) {
   switch (regla) {
-    case 1:  // comment: ';' and the rest of the line (a NUL is not part of it)
+    case ReglaComentario:  // ';' and the rest of the line (a NUL is not part of it)
       if (e == 0) return c == ';' ? 1 : Muerto;
       return (c != '\n' && c != 0) ? 1 : Muerto;
-    case 2:  // blanks and tabs
+    case ReglaBlancos:  // blanks and tabs
       return (c == ' ' || c == '\t') ? 1 : Muerto;
-    case 3:  // directive
+    case ReglaDirectiva:
       if (e == 0) return c == '.' ? 1 : Muerto;
       return (EsLetra(c) || (e == 2 && EsDigito(c))) ? 2 : Muerto;
-    case 4:  // register
-    case 5:  // floating-point register
+    case ReglaRegistro:
+    case ReglaRegistroFlotante:
       if (e == 0) {
-        bool letra = regla == 4 ? (c == 'R' || c == 'r') : (c == 'F' || c == 'f');
+        bool letra = regla == ReglaRegistro ? (c == 'R' || c == 'r') : (c == 'F' || c == 'f');
         return letra ? 1 : Muerto;
       }
       return EsDigito(c) ? 2 : Muerto;
-    case 6:  // hexadecimal
+    case ReglaHexadecimal:
       if (e == 0) return c == '0' ? 1 : Muerto;
       if (e == 1) return (c == 'x' || c == 'X') ? 2 : Muerto;
       return EsHexa(c) ? 3 : Muerto;
-    case 7:  // octal
+    case ReglaOctal:
       if (e == 0) return c == '0' ? 1 : Muerto;
       return EsDigito(c) ? 2 : Muerto;
-    case 8:  // binary: digits and '%'
+    case ReglaBinario:  // digits and '%'
       if (e == 0) return EsDigito(c) ? 1 : Muerto;
       if (e == 1) return EsDigito(c) ? 1 : (c == '%' ? 2 : Muerto);
       return Muerto;
-    case 9:  // decimal
+    case ReglaDecimal:
       return EsDigito(c) ? 1 : Muerto;
-    case 10:  // label: name and ':'
+    case ReglaEtiqueta:  // name and ':'
       if (e == 0) return EsLetra(c) ? 1 : Muerto;
       if (e == 1) return (EsLetra(c) || EsDigito(c)) ? 1 : (c == ':' ? 2 : Muerto);
       return Muerto;
-    case 11:  // name
+    case ReglaNombre:
       return (EsLetra(c) || (e == 1 && EsDigito(c))) ? 1 : Muerto;
-    case 12:
+    case ReglaCadena:
       // string: 1 inside, 2 after a backslash, 3 closed, 4 closed by a quote
       // that a backslash may also have kept inside
       if (e == 0) return c == '"' ? 1 : Muerto;
@@ -104,26 +124,27 @@ int Paso(int regla, int e, int c) {
       if (c == '\\') return 2;
       if (c == '"') return e == 2 ? 4 : 3;
       return 1;
-    case 13:
+    case ReglaDespIzq:
       return c == '<' && e < 2 ? e + 1 : Muerto;
-    case 14:
+    case ReglaDespDer:
       return c == '>' && e < 2 ? e + 1 : Muerto;
-    case 15:
+    case ReglaSimbolo:
       return e == 0 && EsSimbolo(c) ? 1 : Muerto;
-    case 16:
+    case ReglaFinLinea:
       return e == 0 && (c == '\n' || c == '\r') ? 1 : Muerto;
-    default:  // 17: any single character
+    default:  // ReglaCualquiera: any single character
       return e == 0 ? 1 : Muerto;
   }
 }
 
 bool Acepta(int regla, int e) {
   switch (regla) {
-    case 3: case 4: case 5: case 7: case 8: case 10: case 13: case 14:
+    case ReglaDirectiva: case ReglaRegistro: case ReglaRegistroFlotante: case ReglaOctal:
+    case ReglaBinario: case ReglaEtiqueta: case ReglaDespIzq: case ReglaDespDer:
       return e == 2;
-    case 6:
+    case ReglaHexadecimal:
       return e == 3;
-    case 12:
+    case ReglaCadena:
       return e == 3 || e == 4;
     default:
       return e >= 1;
@@ -132,11 +153,11 @@ bool Acepta(int regla, int e) {
 
 bool Final(int regla, int e) {
   switch (regla) {
-    case 8: case 10: case 13: case 14:
+    case ReglaBinario: case ReglaEtiqueta: case ReglaDespIzq: case ReglaDespDer:
       return e == 2;
-    case 12:
+    case ReglaCadena:
       return e == 3;
-    case 15: case 16: case 17:
+    case ReglaSimbolo: case ReglaFinLinea: case ReglaCualquiera:
       return e == 1;
     default:
       return false;
@@ -156,19 +177,20 @@ constexpr TDirectiva Directivas[] = {
 
 // Token of each instruction format class; 0 where no mnemonic has the class.
 int TokenDeFormato(int formato) {
+  namespace F = FormatoInstruccion;
   switch (formato) {
-    case 0: return INS_R;
-    case 1: return INS_I;
-    case 2: return INS_LHI;
-    case 3: return INS_RR;
-    case 4: return INS_CARGA;
-    case 5: return INS_ALMACENA;
-    case 6: return INS_TRAP;
-    case 7: return INS_BRANCH;
-    case 8: return INS_J;
-    case 9: return INS_JAL;
-    case 10: return INS_JR;
-    case 12: return INS_SISTEMA;
+    case F::R: return INS_R;
+    case F::I: return INS_I;
+    case F::Lhi: return INS_LHI;
+    case F::RR: return INS_RR;
+    case F::Carga: return INS_CARGA;
+    case F::Almacena: return INS_ALMACENA;
+    case F::Trap: return INS_TRAP;
+    case F::Bifurcacion: return INS_BRANCH;
+    case F::J: return INS_J;
+    case F::Jal: return INS_JAL;
+    case F::Jr: return INS_JR;
+    case F::Sistema: return INS_SISTEMA;
     default: return 0;
   }
 }
@@ -423,9 +445,8 @@ bool ValorRegistro(std::string_view t, int32_t& numero) {
   return t.size() - i <= 2 && numero <= 31;
 }
 
-// The value of a number's text by the rule that matched it (6 hexadecimal,
-// 7 octal, 8 binary, 9 decimal), or why it has none, in the order the rules
-// check.
+// The value of a number's text by the rule that matched it (hexadecimal,
+// octal, binary, decimal), or why it has none, in the order the rules check.
 enum class TFalloNumero : int32_t { Ninguno, Grande, NoOctal, NoBinario };
 struct TNumero {
   TFalloNumero fallo;
@@ -434,20 +455,20 @@ struct TNumero {
 
 inline uint32_t ValorHexa(unsigned char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
-[[gnu::noinline]] TNumero ValorNumero(int regla, std::string_view t) {
+[[gnu::noinline]] TNumero ValorNumero(TRegla regla, std::string_view t) {
   uint64_t v = 0;
   switch (regla) {
-    case 6:
+    case ReglaHexadecimal:
       if (t.size() > 10) return {TFalloNumero::Grande, 0};
       for (char c : t.substr(2)) v = (v << 4) | ValorHexa(static_cast<unsigned char>(c));
       break;
-    case 7:
+    case ReglaOctal:
       if (t.size() > 12) return {TFalloNumero::Grande, 0};
       if (t.find_first_of("89") != std::string_view::npos) return {TFalloNumero::NoOctal, 0};
       for (char c : t.substr(1)) v = v * 8 + static_cast<uint64_t>(c - '0');
       if (v > 0xFFFFFFFFull) return {TFalloNumero::Grande, 0};
       break;
-    case 8:
+    case ReglaBinario:
       if (t.size() > 33) return {TFalloNumero::Grande, 0};
       t.remove_suffix(1);
       if (t.find_first_not_of("01") != std::string_view::npos) return {TFalloNumero::NoBinario, 0};
@@ -468,20 +489,20 @@ inline uint32_t ValorHexa(unsigned char c) { return c <= '9' ? c - '0' : (c | 0x
 // every run but a string's: only those look for the limit. Past the limit
 // means the rules must take it.
 struct TEncaje {
-  int regla;
+  int regla;  // TRegla; 0 when the rules must take it
   size_t largo, leidos;
 };
 
 inline bool LetraODigito(unsigned char x) { return De(x, kLetra | kDigito); }
 inline bool Digito(unsigned char x) { return De(x, kDigito); }
 
-inline size_t Blancos(const unsigned char* p) {  // rule 2; one more is read
+inline size_t Blancos(const unsigned char* p) {  // ReglaBlancos; one more is read
   size_t i = 1;
   while (p[i] == ' ' || p[i] == '\t') ++i;
   return i;
 }
 
-inline size_t Comentario(const unsigned char* p) {  // rule 1; one more is read
+inline size_t Comentario(const unsigned char* p) {  // ReglaComentario; one more is read
   size_t i = 1;
   while (p[i] != '\n' && p[i] != 0) ++i;
   return i;
@@ -492,10 +513,10 @@ inline TEncaje Nombre(const unsigned char* p) {
   while (Digito(p[i])) ++i;
   const size_t digitos = i;
   while (LetraODigito(p[i])) ++i;
-  if (p[i] == ':') return {10, i + 1, i + 1};
+  if (p[i] == ':') return {ReglaEtiqueta, i + 1, i + 1};
   const uint8_t clase = Inicios[p[0]];
-  if (clase == ILetra || i < 2 || digitos != i) return {11, i, i + 1};
-  return {clase == IR ? 4 : 5, i, i + 1};
+  if (clase == ILetra || i < 2 || digitos != i) return {ReglaNombre, i, i + 1};
+  return {clase == IR ? ReglaRegistro : ReglaRegistroFlotante, i, i + 1};
 }
 
 inline TEncaje Numero(const unsigned char* p) {
@@ -503,18 +524,18 @@ inline TEncaje Numero(const unsigned char* p) {
   if (p[0] == '0' && (p[1] | 0x20) == 'x') {
     i = 2;
     while (De(p[i], kHexa)) ++i;
-    return i > 2 ? TEncaje{6, i, i + 1} : TEncaje{9, 1, i + 1};
+    return i > 2 ? TEncaje{ReglaHexadecimal, i, i + 1} : TEncaje{ReglaDecimal, 1, i + 1};
   }
   while (Digito(p[i])) ++i;
-  if (p[i] == '%') return {8, i + 1, i + 1};
-  return {p[0] == '0' && i >= 2 ? 7 : 9, i, i + 1};
+  if (p[i] == '%') return {ReglaBinario, i + 1, i + 1};
+  return {p[0] == '0' && i >= 2 ? ReglaOctal : ReglaDecimal, i, i + 1};
 }
 
 inline TEncaje Punto(const unsigned char* p) {
-  if (!De(p[1], kLetra)) return {15, 1, 2};
+  if (!De(p[1], kLetra)) return {ReglaSimbolo, 1, 2};
   size_t i = 2;
   while (LetraODigito(p[i])) ++i;
-  return {3, i, i + 1};
+  return {ReglaDirectiva, i, i + 1};
 }
 
 inline TEncaje Cadena(const unsigned char* p, size_t limite) {
@@ -527,32 +548,32 @@ inline TEncaje Cadena(const unsigned char* p, size_t limite) {
     if (e == 3 || e == 4) acepta = i + 1;
     if (e == 3) break;
   }
-  return acepta > 0 ? TEncaje{12, acepta, i + 1} : TEncaje{17, 1, i + 1};
+  return acepta > 0 ? TEncaje{ReglaCadena, acepta, i + 1} : TEncaje{ReglaCualquiera, 1, i + 1};
 }
 
 inline TEncaje Desplazamiento(const unsigned char* p) {
-  if (p[1] != p[0]) return {17, 1, 2};
-  return {p[0] == '<' ? 13 : 14, 2, 2};
+  if (p[1] != p[0]) return {ReglaCualquiera, 1, 2};
+  return {p[0] == '<' ? ReglaDespIzq : ReglaDespDer, 2, 2};
 }
 
 inline TEncaje Encaja(const unsigned char* p, size_t limite) {
   switch (Inicios[p[0]]) {
     case IBlanco: {
       const size_t i = Blancos(p);
-      return {2, i, i + 1};
+      return {ReglaBlancos, i, i + 1};
     }
     case IComentario: {
       const size_t i = Comentario(p);
-      return {1, i, i + 1};
+      return {ReglaComentario, i, i + 1};
     }
     case ILetra:
     case IR:
     case IF:
       return Nombre(p);
     case ISimbolo:
-      return {15, 1, 1};
+      return {ReglaSimbolo, 1, 1};
     case IFinLinea:
-      return {16, 1, 1};
+      return {ReglaFinLinea, 1, 1};
     case ICero:
     case IDigito:
       return Numero(p);
@@ -563,7 +584,7 @@ inline TEncaje Encaja(const unsigned char* p, size_t limite) {
     case IDesp:
       return Desplazamiento(p);
     default:
-      return {17, 1, 1};
+      return {ReglaCualquiera, 1, 1};
   }
 }
 
@@ -609,7 +630,7 @@ int TParserLexer::yylex() {
         const TEncaje m = Nombre(u);
         if (m.largo > TEco::Holgura) break;
         const std::string_view t(p, m.largo);
-        if (m.regla == 11) {
+        if (m.regla == ReglaNombre) {
           toma(m.largo);
           if (const auto* k = PalabraClave(t); k && k->token != 0 && k->token < DIR_ALIGN) {
             if (k->token != INS_NOP) FValor.Entero = FValor.Byte = k->indice;
@@ -618,13 +639,13 @@ int TParserLexer::yylex() {
           FValor.Cadena = t;
           return IDENTIFICADOR;
         }
-        if (m.regla == 10) {
+        if (m.regla == ReglaEtiqueta) {
           toma(m.largo);
           FValor.Cadena = std::string_view(p, m.largo - 1);
           return ETIQUETA;
         }
         int32_t numero;
-        if (m.regla != 4 || !ValorRegistro(t, numero)) break;
+        if (m.regla != ReglaRegistro || !ValorRegistro(t, numero)) break;
         toma(m.largo);
         FValor.Entero = numero;
         return REGISTRO;
@@ -643,10 +664,10 @@ int TParserLexer::yylex() {
         const TEncaje m = Numero(u);
         if (m.largo > TEco::Holgura) break;
         uint32_t valor = 0;
-        if (m.regla == 9 && m.largo < 10) {
+        if (m.regla == ReglaDecimal && m.largo < 10) {
           // Nine decimal or eight hexadecimal digits always fit.
           for (size_t i = 0; i < m.largo; ++i) valor = valor * 10 + static_cast<uint32_t>(p[i] - '0');
-        } else if (m.regla == 6 && m.largo <= 10) {
+        } else if (m.regla == ReglaHexadecimal && m.largo <= 10) {
           for (size_t i = 2; i < m.largo; ++i) valor = (valor << 4) | ValorHexa(u[i]);
         } else {
           break;  // octal, binary and long numbers: the general path
@@ -665,7 +686,7 @@ int TParserLexer::yylex() {
       }
       case IPunto: {
         const TEncaje m = Punto(u);
-        if (m.regla == 15) {
+        if (m.regla == ReglaSimbolo) {
           toma(1);
           return '.';
         }
@@ -676,16 +697,16 @@ int TParserLexer::yylex() {
       }
       case IComilla: {
         const TEncaje m = Cadena(u, std::min(Pendientes(), MaxTexto));
-        if (m.regla != 12 || m.largo > TEco::Holgura) break;
+        if (m.regla != ReglaCadena || m.largo > TEco::Holgura) break;
         toma(m.largo);
         FValor.Cadena = std::string_view(p + 1, m.largo - 2);
         return CADENA;
       }
       case IDesp: {
         const TEncaje m = Desplazamiento(u);
-        if (m.regla == 17) break;
+        if (m.regla == ReglaCualquiera) break;
         toma(2);
-        return m.regla == 13 ? DESP_IZQ : DESP_DER;
+        return m.regla == ReglaDespIzq ? DESP_IZQ : DESP_DER;
       }
       default:
         break;
@@ -718,38 +739,38 @@ int TParserLexer::yylexGeneral() {
 }
 
 int TParserLexer::Accion(int regla) {
-  if (regla == 2) {
+  if (regla == ReglaBlancos) {
     if (FLineaTerminada) NuevaLinea();
     FEco.Anade(' ');
     return -1;
   }
-  if (regla == 16) {
+  if (regla == ReglaFinLinea) {
     FLineaTerminada = true;
     ++FFinesDeLinea;
     return FIN_LINEA;
   }
   EcoToken();
   switch (regla) {
-    case 1:
+    case ReglaComentario:
       return -1;
-    case 4: {
+    case ReglaRegistro: {
       int32_t numero;
       if (!ValorRegistro(FTexto, numero)) RegistroNoValido();
       FValor.Entero = numero;
       return REGISTRO;
     }
-    case 9: {
-      const TNumero n = ValorNumero(9, FTexto);
+    case ReglaDecimal: {
+      const TNumero n = ValorNumero(ReglaDecimal, FTexto);
       if (n.fallo != TFalloNumero::Ninguno) return DecimalGrande();
       FValor.Entero = n.valor;
       return NUMERO;
     }
-    case 10:
+    case ReglaEtiqueta:
       FValor.Cadena = FTexto.substr(0, std::min(FTexto.size() - 1, MaxNombre));
       return ETIQUETA;
-    case 11:
+    case ReglaNombre:
       return Identificador();
-    case 15:
+    case ReglaSimbolo:
       return static_cast<unsigned char>(FTexto[0]);
     default:
       return AccionInfrecuente(regla);
@@ -781,15 +802,15 @@ int TParserLexer::Identificador() {
   const std::string_view t = FTexto;
   const std::string texto(t);
   switch (regla) {
-    case 3:
+    case ReglaDirectiva:
       if (auto* d = PalabraClave(t); d && d->token >= DIR_ALIGN) return d->token;
       Grave(Formato("Directiva \"%s\" desconocida", MayusculasAscii(texto).c_str()));
-    case 5:
+    case ReglaRegistroFlotante:
       Grave("Punto flotante no soportado.");
-    case 6:
-    case 7:
-    case 8: {
-      const TNumero n = ValorNumero(regla, t);
+    case ReglaHexadecimal:
+    case ReglaOctal:
+    case ReglaBinario: {
+      const TNumero n = ValorNumero(TRegla(regla), t);
       switch (n.fallo) {
         case TFalloNumero::Ninguno:
           FValor.Entero = n.valor;
@@ -802,12 +823,12 @@ int TParserLexer::Identificador() {
           Grave(Formato("Numero %s demasiado grande", texto.c_str()));
       }
     }
-    case 12:
+    case ReglaCadena:
       FValor.Cadena = t.substr(1, t.size() - 2);
       return CADENA;
-    case 13:
+    case ReglaDespIzq:
       return DESP_IZQ;
-    case 14:
+    case ReglaDespDer:
       return DESP_DER;
     default:
       Grave(texto + "no reconocido!");

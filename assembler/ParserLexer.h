@@ -18,6 +18,14 @@ KESU_EXCEPCION(EParserErrorFatal, Exception);
 KESU_EXCEPCION(EParserSyntax, Exception);
 
 // Token codes shared with the grammar.
+//
+// To change a token, these places must agree: this list and the %token
+// numbers of Gramatica.y; for a keyword, the directive table and
+// TokenDeFormato (ParserLexer.cpp), which fill the keyword table; for what a
+// rule matches, both matchers of ParserLexer.cpp: the rules side by side
+// (Paso, Acepta, Final) and the direct match (Encaja and its helpers, and
+// the quick path of yylex). The test DirectMatchAgreesWithTheRules holds the
+// two matchers to each other; add the new token's texts to its inputs.
 enum TToken : int {
   FIN_ENTRADA = 0,
   TOKEN_ERROR = 256,

@@ -57,7 +57,7 @@ void BM_CicloSubDLX(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 10000; ++i) sim.EjecutarCiclo();
     ciclos += 10000;
-    if (Entorno.FMotivoParada != 0) state.SkipWithError("the loop stopped");
+    if (Entorno.FMotivoParada != TMotivoParada::Ninguno) state.SkipWithError("the loop stopped");
   }
   state.counters["ciclos/s"] = benchmark::Counter(double(ciclos), benchmark::Counter::kIsRate);
   state.counters["instrucciones"] = double(sim.Instrucciones());

@@ -12,6 +12,14 @@ class Imagenes;
 using TColor = int32_t;  // 0x00BBGGRR
 using Flag = uint8_t;    // 0 false, 1 true
 
+// Why a run stops, as the elements and simulators report it in a cycle.
+enum class TMotivoParada : uint8_t {
+  Ninguno = 0,
+  FinPrograma = 1,  // the control unit or the system level reached the end
+  PuntoParada = 2,  // a memory reached a breakpoint or watch
+  Error = 3,        // a fault of the user's program
+};
+
 struct TEntorno {
   std::string FFicheroPrograma;
   intptr_t FHandlePrincipal = 0;
@@ -39,7 +47,7 @@ struct TEntorno {
   uint32_t FDireccionInicio = 0;
   uint32_t FValorPC = 0;
   Flag FInstruccionCompletada = 0;
-  uint8_t FMotivoParada = 0;  // 0 none, 1 end, 2 breakpoint or watch, 3 error
+  TMotivoParada FMotivoParada = TMotivoParada::Ninguno;
   Flag FDLXint = 0;
   Flag FCicloLargo = 0;
   Flag FCableada = 0;

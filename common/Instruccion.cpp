@@ -16,19 +16,19 @@ std::string Operando(int32_t v, int digitos) {
 int TInstruccion::GetTipo() const {
   switch (GetCodigoOp()) {
     case 2: case 3: case 17: case 22: case 23: case 30:
-      return 2;
+      return TipoJ;
     case 0: {
       uint32_t f = GetFuncion();
-      return (f == 0 || f == 2 || f == 3) ? 0 : 1;
+      return (f == 0 || f == 2 || f == 3) ? TipoI : TipoR;
     }
     default:
-      return 0;
+      return TipoI;
   }
 }
 
 int TInstruccion::GetFormato() const {
   TInfoInstruccion e;
-  return BuscaInstruccion(GetCodigoOp(), GetFuncion(), e) ? e.Formato : 13;
+  return BuscaInstruccion(GetCodigoOp(), GetFuncion(), e) ? e.Formato : FormatoInstruccion::Desconocido;
 }
 
 std::string TInstruccion::BuscaEtiqueta(uint32_t valor, uint8_t tipo) const {
@@ -58,20 +58,21 @@ std::string TInstruccion::Desensamblado(bool etiquetado, uint32_t direccion) con
   // Targets wrap around the 32-bit address space like the processor's adders.
   auto destino = [&](int32_t palabras) { return direccion + static_cast<uint32_t>(palabras) * 4u; };
   std::string op;
+  namespace F = FormatoInstruccion;
   if (etiquetado) {
     switch (info.Formato) {
-      case 1: case 2: case 4: case 5:
+      case F::I: case F::Lhi: case F::Carga: case F::Almacena:
         op = BuscaEtiqueta(static_cast<uint32_t>(inm), 1);
         if (op.empty()) op = Operando(inm, 4);
         break;
-      case 6:
+      case F::Trap:
         op = Operando(desp, 2);
         break;
-      case 7:
+      case F::Bifurcacion:
         op = BuscaEtiqueta(destino(inm), 2);
         if (op.empty()) op = Operando(inm, 4);
         break;
-      case 8: case 9:
+      case F::J: case F::Jal:
         op = BuscaEtiqueta(destino(desp), 2);
         if (op.empty()) op = Operando(desp, 7);
         break;
@@ -80,8 +81,8 @@ std::string TInstruccion::Desensamblado(bool etiquetado, uint32_t direccion) con
     }
   } else {
     switch (GetTipo()) {
-      case 0: op = Operando(inm, 4); break;
-      case 1: op = Formato("0x%04X", GetFuncion()); break;
+      case TipoI: op = Operando(inm, 4); break;
+      case TipoR: op = Formato("0x%04X", GetFuncion()); break;
       default: op = Formato("0x%08X", static_cast<uint32_t>(desp)); break;
     }
   }
@@ -89,21 +90,21 @@ std::string TInstruccion::Desensamblado(bool etiquetado, uint32_t direccion) con
   const int rs1 = static_cast<int>(GetRs1()), rs2 = static_cast<int>(GetRs2()), rd = static_cast<int>(GetRd());
 
   switch (info.Formato) {
-    case 0: return Formato("%s R%d , R%d , R%d", mn, rd, rs1, rs2);
-    case 1:
+    case F::R: return Formato("%s R%d , R%d , R%d", mn, rd, rs1, rs2);
+    case F::I:
       if (GetCodigoOp() == 0) {
         const int despl = static_cast<int>((FPalabra >> 6) & 0x1Fu);
         if (rd == 0 && rs1 == 0 && despl == 0) return "NOP";
         return Formato("%s R%d , R%d , %d", mn, rd, rs1, despl);
       }
       return Formato("%s R%d , R%d , %s", mn, rs2, rs1, o);
-    case 2: return Formato("%s R%d , %s", mn, rs2, o);
-    case 4: return Formato("%s R%d , %s(R%d)", mn, rs2, o, rs1);
-    case 5: return Formato("%s %s(R%d) , R%d", mn, o, rs1, rs2);
-    case 6: case 8: case 9: return Formato("%s %s", mn, o);
-    case 7: return Formato("%s R%d , %s", mn, rs1, o);
-    case 10: return Formato("%s R%d", mn, rs1);
-    case 12: return Formato("%s", mn);
+    case F::Lhi: return Formato("%s R%d , %s", mn, rs2, o);
+    case F::Carga: return Formato("%s R%d , %s(R%d)", mn, rs2, o, rs1);
+    case F::Almacena: return Formato("%s %s(R%d) , R%d", mn, o, rs1, rs2);
+    case F::Trap: case F::J: case F::Jal: return Formato("%s %s", mn, o);
+    case F::Bifurcacion: return Formato("%s R%d , %s", mn, rs1, o);
+    case F::Jr: return Formato("%s R%d", mn, rs1);
+    case F::Sistema: return Formato("%s", mn);
     default: return "???????";
   }
 }

@@ -39,9 +39,10 @@ public:
   void SetFuncion11(uint32_t v) { FPalabra = (FPalabra & ~0x3Fu) | (v & 0x7FFu); }
   void SetDesplazamiento(uint32_t v) { Pon(0, 0x3FFFFFFu, v); }
 
-  // Encoding type: 0 I, 1 R, 2 J.
+  // Encoding types, as GetTipo gives them.
+  enum : int { TipoI = 0, TipoR = 1, TipoJ = 2 };
   int GetTipo() const;
-  // Format class of the word's table entry; 13 when no entry matches.
+  // Format class of the word's table entry; FormatoInstruccion::Desconocido when no entry matches.
   int GetFormato() const;
 
   // Upper-cased name of the first label with that value and kind, else of the

@@ -30,7 +30,7 @@ void TAnimacion::Carga() {
 
 void TAnimacion::LeeFichero() {
   for (const TConfAni& r : LeeAnimaciones(FFichero))
-    if (r.Organizacion == FOrganizacion) AnadeRegistro(r);
+    if (TOrganizacionAni(r.Organizacion) == FOrganizacion) AnadeRegistro(r);
 }
 
 void TAnimacion::AnadeRegistro(const TConfAni& r) {
@@ -55,10 +55,10 @@ bool TAnimacion::DeboAnimar(int32_t w) const {
   if (clase == 0 || paso < 1 || paso > FPasos || w < 1 || w > FCables) return false;
   const auto& celda = FTabla[Indice(paso, clase, w)];
   if (!celda) return false;
-  switch (celda->FModo) {
-    case 0: return true;
-    case 2: return Entorno.FSaltoTomado != 0;
-    case 3: return Entorno.FSaltoTomado == 0;
+  switch (TModoAnimacion(celda->FModo)) {
+    case TModoAnimacion::Siempre: return true;
+    case TModoAnimacion::SaltoTomado: return Entorno.FSaltoTomado != 0;
+    case TModoAnimacion::SaltoNoTomado: return Entorno.FSaltoTomado == 0;
     default: return false;
   }
 }

@@ -9,9 +9,9 @@
 
 #include "TablaConf.h"
 
-// A cell's marker: 0 highlight, 1 do not, 2 when the branch was taken, 3 when not.
+// A cell's marker, as the record gave it.
 struct TElemVector {
-  uint8_t FModo = 0;
+  uint8_t FModo = 0;  // TModoAnimacion
 };
 
 class TAnimacion {
@@ -41,7 +41,7 @@ public:
   void Libera() { Limpia(); }
 
   std::string FFichero;
-  uint8_t FOrganizacion = 0;
+  TOrganizacionAni FOrganizacion = TOrganizacionAni::RutaDatos;
   int32_t FPasos = 0;
   int32_t FCables = 0;
   int32_t FTamano = 0;

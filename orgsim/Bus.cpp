@@ -1,5 +1,6 @@
 #include "Bus.h"
 
+#include "ContextosAyuda.h"
 #include "UtilidadesSistema.h"
 #include "Excepciones.h"
 
@@ -134,11 +135,14 @@ void TBus::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "BusPopUp" + t;
-  m->Items.push_back({"Monitorizar", "miNotif" + t, FMonitor, true, 50, [this] { ConmutaMonitor(); }});
+  m->Items.push_back({"Monitorizar", "miNotif" + t, FMonitor, true, TemaAyuda::Monitorizar,
+                      [this] { ConmutaMonitor(); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
-  m->Items.push_back({"Contenido", "miContenido_bus" + t, false, true, 33, [this] { MuestraInformacion(); }});
+  m->Items.push_back({"Contenido", "miContenido_bus" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { MuestraInformacion(); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
-  m->Items.push_back({"Informacion", "miInformacion_bus" + t, false, true, 33, [this] { MuestraAyuda(); }});
+  m->Items.push_back({"Informacion", "miInformacion_bus" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { MuestraAyuda(); }});
   FPopup = std::move(m);
   if (Propietario()) Propietario()->MuestraMenu(*FPopup, x, y);
 }

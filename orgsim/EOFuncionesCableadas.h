@@ -22,7 +22,7 @@ public:
     Entorno.FMicroDireccion = estado;
     Entorno.FCodigoOperacion = codop;
     const auto t = Transicion(estado, codop);
-    if (t.Fin) Entorno.FMotivoParada = 1;
+    if (t.Fin) Entorno.FMotivoParada = TMotivoParada::FinPrograma;
     if (t.Completada) Entorno.FInstruccionCompletada = 1;
     WriteOutput(1, uint32_t(t.Siguiente));
     FEjecutado = true;

@@ -1,6 +1,7 @@
 #include "EOMD.h"
 
 #include "Avisos.h"
+#include "ContextosAyuda.h"
 #include "ListaBreakPoint.h"
 #include "Memoria.h"
 #include "Utilidades.h"
@@ -94,16 +95,16 @@ void TEOMD::AbreNuevaVentana() {
   if (FPila) {
     d.TituloCorto = "M.P." + prefijo + k;
     d.Titulo = "Memoria de Pila #" + k + vista;
-    d.ContextoAyuda = logica ? 57 : 52;
+    d.ContextoAyuda = logica ? TemaAyuda::MemoriaPilaLogica : TemaAyuda::MemoriaPila;
   } else if (FInicio == 0) {
     d.Interrupciones = true;
     d.TituloCorto = "M.D." + prefijo + k + "int";
     d.Titulo = "Memoria de Datos #" + k + " [Interrupciones]" + vista;
-    d.ContextoAyuda = logica ? 58 : 53;
+    d.ContextoAyuda = logica ? TemaAyuda::MemoriaDatosInterrupcionesLogica : TemaAyuda::MemoriaDatosInterrupciones;
   } else {
     d.TituloCorto = "M.D." + prefijo + k;
     d.Titulo = "Memoria de Datos #" + k + vista;
-    d.ContextoAyuda = logica ? 55 : 19;
+    d.ContextoAyuda = logica ? TemaAyuda::MemoriaDatosLogica : TemaAyuda::MemoriaDatos;
   }
   if (TVentanaInspeccion* v = VentanasRutaDatos().MemoriaDatos(d)) FVentanas.AnadeVentana(v);
 }
@@ -125,12 +126,13 @@ bool TEOMD::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const char* zona = FPila ? "Pila" : "Datos";
   auto m = std::make_unique<TMenu>();
   m->Name = "MiElemPopUp" + t;
-  m->Items.push_back({std::string("Abrir Nueva ventana ") + zona, "miAbrir" + t, false, FInicio != FFin, 33,
-                      [this] { AbreNuevaVentana(); }});
-  m->Items.push_back({std::string("Cerrar ventanas de ") + zona, "miCerrar" + t, false, FVentanas.Count() > 0, 33,
-                      [this] { CierraVentanas(); }});
-  m->Items.push_back({"-", "miSep" + t, false, true, 33, nullptr});
-  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, 33, [this] { MuestraAyuda(); }});
+  m->Items.push_back({std::string("Abrir Nueva ventana ") + zona, "miAbrir" + t, false, FInicio != FFin,
+                      TemaAyuda::MenusContextuales, [this] { AbreNuevaVentana(); }});
+  m->Items.push_back({std::string("Cerrar ventanas de ") + zona, "miCerrar" + t, false, FVentanas.Count() > 0,
+                      TemaAyuda::MenusContextuales, [this] { CierraVentanas(); }});
+  m->Items.push_back({"-", "miSep" + t, false, true, TemaAyuda::MenusContextuales, nullptr});
+  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }

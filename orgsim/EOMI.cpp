@@ -1,5 +1,6 @@
 #include "EOMI.h"
 
+#include "ContextosAyuda.h"
 #include "ListaBreakPoint.h"
 #include "Memoria.h"
 #include "Utilidades.h"
@@ -68,11 +69,13 @@ bool TEOMI::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "MiElemPopUp" + t;
-  m->Items.push_back({"Abrir Nueva ventana", "miAbrir" + t, false, true, 33, [this] { AbreNuevaVentana(); }});
-  m->Items.push_back({"Cerrar ventanas", "miCerrar" + t, false, FVentanas.Count() > 0, 33,
+  m->Items.push_back({"Abrir Nueva ventana", "miAbrir" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { AbreNuevaVentana(); }});
+  m->Items.push_back({"Cerrar ventanas", "miCerrar" + t, false, FVentanas.Count() > 0, TemaAyuda::MenusContextuales,
                       [this] { CierraVentanas(); }});
-  m->Items.push_back({"-", "miSep" + t, false, true, 33, nullptr});
-  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, 33, [this] { MuestraAyuda(); }});
+  m->Items.push_back({"-", "miSep" + t, false, true, TemaAyuda::MenusContextuales, nullptr});
+  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "EORegIR.h"
 
 #include "CalculoALU.h"
+#include "ContextosAyuda.h"
 #include "Instruccion.h"
 #include "TablaInstrucciones.h"
 
@@ -28,8 +29,10 @@ bool TEORegIR::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "MiElemPopUp" + t;
-  m->Items.push_back({"Contenido", "miContenido" + t, false, true, 33, [this] { MuestraInformacion(); }});
-  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, 33, [this] { MuestraAyuda(); }});
+  m->Items.push_back({"Contenido", "miContenido" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { MuestraInformacion(); }});
+  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }

@@ -48,7 +48,7 @@ TEOUC::TEOUC(TSuperficie* propietario, const TConfEO& conf) : TElemOrg(propietar
   CreaSegmentos(ruta + ".uc");
   FAnimacion = std::make_unique<TAnimacion>();
   FAnimacion->FFichero = ruta + ".ani";
-  FAnimacion->FOrganizacion = 1;
+  FAnimacion->FOrganizacion = TOrganizacionAni::UnidadControl;
   FAnimacion->FPasos = 17;
   FAnimacion->FCables = int32_t(FCables.size());
   FAnimacion->Carga();
@@ -114,10 +114,10 @@ void TEOUC::Execute() {
   bool parada = false;
   for (size_t i = 0; i < n && !parada; ++i) {
     FElementos[i]->Execute();
-    parada = Entorno.FMotivoParada == 1;
+    parada = Entorno.FMotivoParada == TMotivoParada::FinPrograma;
   }
   const uint8_t salidas = FNumSalidas;
-  if (!parada && Entorno.FMotivoParada != 1 && FExtsAtados) {
+  if (!parada && Entorno.FMotivoParada != TMotivoParada::FinPrograma && FExtsAtados) {
     // Each port element takes its value and hands it on at once: they read
     // only inner wires, the outputs are datapath wires, and nothing they do
     // can stop the pass, so this leaves what the two passes below leave.
@@ -136,7 +136,7 @@ void TEOUC::Execute() {
   if (!parada)
     for (TeoExts* s : FExts) {
       s->Toma();
-      if (Entorno.FMotivoParada == 1) break;
+      if (Entorno.FMotivoParada == TMotivoParada::FinPrograma) break;
     }
   for (uint8_t j = 1; j <= salidas; ++j) {
     // Written every cycle: straight to the wire, the port checked for one only.

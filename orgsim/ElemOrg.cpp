@@ -1,5 +1,6 @@
 #include "ElemOrg.h"
 
+#include "ContextosAyuda.h"
 #include "UtilidadesSistema.h"
 
 namespace {
@@ -35,7 +36,8 @@ bool TElemOrg::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "MiElemPopUp" + t;
-  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, 33, [this] { MuestraAyuda(); }});
+  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }

@@ -8,30 +8,6 @@
 #include "Elemento.h"
 #include "TablaConf.h"
 
-enum TTipoElemento : uint8_t {
-  tteMI = 0,
-  tteMD = 1,
-  tteBR = 2,
-  tteRegistro = 3,
-  tteIR = 4,
-  ttePC = 5,
-  tteMux = 6,
-  tteConexion = 7,
-  tteExtEntrada = 8,
-  tteExtSalida = 9,
-  tteALU = 10,
-  tteEvaluador = 11,
-  tteSumador = 12,
-  tteMult4 = 13,
-  tteExtensor = 14,
-  tteAdapALU = 15,
-  tteUC = 16,
-  tteFT = 17,
-  tteFS = 18,
-  tteDecodEval = 19,
-  tteMemMicro = 20,
-};
-
 class TElemOrg : public TElemento {
 public:
   // Visibility: connections and the control unit's ports are hidden; the

@@ -74,9 +74,9 @@ void TElemento::AddControl(uint8_t n, TWire* wire) {
 
 void TElemento::AddWire(TWire* wire, const TExtremoWire& extremo) {
   switch (extremo.Clase) {
-    case 0: AddInput(extremo.Puerto, wire); break;
-    case 1: AddOutput(extremo.Puerto, wire); break;
-    case 2: AddControl(extremo.Puerto, wire); break;
+    case TClasePuerto::Entrada: AddInput(extremo.Puerto, wire); break;
+    case TClasePuerto::Salida: AddOutput(extremo.Puerto, wire); break;
+    case TClasePuerto::Control: AddControl(extremo.Puerto, wire); break;
     default: break;
   }
 }

@@ -41,7 +41,7 @@ public:
   void AddInput(uint8_t n, TWire* wire);
   void AddOutput(uint8_t n, TWire* wire);
   void AddControl(uint8_t n, TWire* wire);
-  // Class 0 input, 1 output, 2 control; any other binds nothing.
+  // By the end's port class; any other value binds nothing.
   void AddWire(TWire* wire, const TExtremoWire& extremo);
 
   // Port operations. A port number outside 1..count of its class, or a port

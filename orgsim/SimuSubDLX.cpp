@@ -68,7 +68,7 @@ TSimuSubDLX::TSimuSubDLX(IPropietarioSimulador& propietario, const std::vector<s
   FVentanaRegistros->SetHabilitada(false);
   FAnimacion = std::make_unique<TAnimacion>();
   FAnimacion->FFichero = ruta + ".ani";
-  FAnimacion->FOrganizacion = 0;
+  FAnimacion->FOrganizacion = TOrganizacionAni::RutaDatos;
   FAnimacion->FPasos = 17;
   FAnimacion->FCables = int32_t(FCables.size());
   FAnimacion->Carga();
@@ -133,7 +133,7 @@ void TSimuSubDLX::CreaCables() {
     for (const TExtremoWire& extremo : {w->Origen(), w->Destino()})
       if (extremo.Elemento != 0)
         FElementos[IndiceConfiguracion(extremo.Elemento, FElementos.size())]->AddWire(w.get(), extremo);
-    if (w->FTipo == 1) FConducidos.push_back(w.get());
+    if (w->FTipo == TTipoWire::Conducido) FConducidos.push_back(w.get());
     FCables.push_back(std::move(w));
   }
 }
@@ -183,7 +183,7 @@ void TSimuSubDLX::EjecutarCiclo() {
     BombaMensajes::Procesa();
   } catch (const EFalloUsuario& e) {
     Avisos().Error("NO SE PUEDE CONTINUAR LA EJECUCION : " + e.Message());
-    Entorno.FMotivoParada = 3;
+    Entorno.FMotivoParada = TMotivoParada::Error;
   }
 }
 
@@ -201,7 +201,7 @@ void TSimuSubDLX::Estabiliza() {
       TElemOrg* e = orden[i];
       e->ClearEjecutado();
       e->Execute();
-      if (Entorno.FMotivoParada == 1) return LimpiaEjecutados(i + 1);
+      if (Entorno.FMotivoParada == TMotivoParada::FinPrograma) return LimpiaEjecutados(i + 1);
     }
   } catch (...) {
     LimpiaEjecutados(i + 1);
@@ -225,7 +225,7 @@ void TSimuSubDLX::Estabiliza() {
     for (TElemOrg* e : FOrden) {
       if (e->FEjecutado) continue;
       e->Execute();
-      if (Entorno.FMotivoParada == 1) return;
+      if (Entorno.FMotivoParada == TMotivoParada::FinPrograma) return;
     }
   }
 }
@@ -245,7 +245,8 @@ void TSimuSubDLX::ColorearCables() {
     FUC->ColorearFichero();
     return;
   }
-  if (Entorno.FMotivoParada == 1) return;  // the end of the program keeps the last step's colours
+  // The end of the program keeps the last step's colours.
+  if (Entorno.FMotivoParada == TMotivoParada::FinPrograma) return;
   for (size_t i = 0; i < FCables.size(); ++i) {
     FCables[i]->SetColor(FAnimacion->DeboAnimar(int32_t(i + 1)) ? Entorno.FColorDatosActivo
                                                                 : Entorno.FColorDatosInactivo);

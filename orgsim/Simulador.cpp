@@ -69,7 +69,7 @@ void TSimulador::Reiniciar() {
 void TSimulador::EjecutarCiclo() {
   ++FCiclos;
   Entorno.FInstruccionCompletada = 0;
-  Entorno.FMotivoParada = 0;
+  Entorno.FMotivoParada = TMotivoParada::Ninguno;
 }
 
 void TSimulador::ToggleMemoriaLogica() {

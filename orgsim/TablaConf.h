@@ -11,6 +11,43 @@
 // Record kinds of organisation files (byte 0 of a record).
 enum : uint8_t { RegistroElemento = 0, RegistroCable = 1, RegistroSegmento = 2 };
 
+// The codes the records hold, by name. The records keep the bytes as read, so
+// a damaged file's other values reach the objects and match none of these.
+enum TTipoElemento : uint8_t {
+  tteMI = 0,
+  tteMD = 1,
+  tteBR = 2,
+  tteRegistro = 3,
+  tteIR = 4,
+  ttePC = 5,
+  tteMux = 6,
+  tteConexion = 7,
+  tteExtEntrada = 8,
+  tteExtSalida = 9,
+  tteALU = 10,
+  tteEvaluador = 11,
+  tteSumador = 12,
+  tteMult4 = 13,
+  tteExtensor = 14,
+  tteAdapALU = 15,
+  tteUC = 16,
+  tteFT = 17,
+  tteFS = 18,
+  tteDecodEval = 19,
+  tteMemMicro = 20,
+};
+// A constant wire always holds its value; a driven one is written each cycle.
+enum class TTipoWire : uint8_t { Constante = 0, Conducido = 1 };
+// The port class of a wire end.
+enum class TClasePuerto : uint8_t { Entrada = 0, Salida = 1, Control = 2 };
+enum class TClaseSenal : uint8_t { Datos = 0, Control = 1 };
+// Where a segment runs from its start end.
+enum class TDireccionLinea : uint8_t { Izquierda = 0, Derecha = 1, Arriba = 2, Abajo = 3 };
+// The organisation an animation record belongs to.
+enum class TOrganizacionAni : uint8_t { RutaDatos = 0, UnidadControl = 1 };
+// When an animation record highlights its wire.
+enum class TModoAnimacion : uint8_t { Siempre = 0, Nunca = 1, SaltoTomado = 2, SaltoNoTomado = 3 };
+
 // Element record.
 struct TConfEO {
   uint8_t Numero = 0;
@@ -37,7 +74,7 @@ struct TConfEO {
   static TConfEO Lee(const uint8_t* registro);
 };
 
-// Wire record. Port classes of an end: 0 input, 1 output, 2 control.
+// Wire record. Port classes of an end: TClasePuerto.
 struct TConfWire {
   uint8_t Numero = 0;
   std::string Nombre;       // 30
@@ -51,18 +88,18 @@ struct TConfWire {
   uint8_t DestinoElem = 0;
   uint8_t DestinoPuerto = 0;
   uint8_t DestinoClase = 0;
-  uint8_t Tipo = 0;  // 0 constant, 1 driven
+  uint8_t Tipo = 0;        // TTipoWire
   int32_t EtiX = -1;
   int32_t EtiY = -1;
   uint8_t EtiOrientacion = 0;
-  uint8_t ClaseSenal = 0;  // 0 data, 1 control
+  uint8_t ClaseSenal = 0;  // TClaseSenal
   uint8_t Presentacion = 0;
 
   void Escribe(uint8_t* registro) const;
   static TConfWire Lee(const uint8_t* registro);
 };
 
-// Wire segment record. Direccion: 0 leftward, 1 rightward, 2 upward, 3 downward.
+// Wire segment record. Direccion: TDireccionLinea.
 struct TConfLinWire {
   uint8_t Cable = 0;
   int32_t X1 = 0;
@@ -76,9 +113,9 @@ struct TConfLinWire {
   static TConfLinWire Lee(const uint8_t* registro);
 };
 
-// Animation record. Modo: 0 highlight, 1 do not, 2 when the branch was taken, 3 when not.
+// Animation record. Modo: TModoAnimacion.
 struct TConfAni {
-  uint8_t Organizacion = 0;  // 0 datapath wire, 1 control-unit wire
+  uint8_t Organizacion = 0;  // TOrganizacionAni
   int32_t Paso = -1;         // -1 every step
   int32_t CodOp = -1;        // -1 every opcode
   int32_t Cable = 0;

@@ -4,12 +4,13 @@
 // window implements it; headless runs use TOrganizacionSinPantalla.
 #include <string>
 
+#include "ContextosAyuda.h"
 #include "ControlGrafico.h"
 #include "Entorno.h"
 
 class IVentanaOrganizacion {
 public:
-  static constexpr int ContextoAyuda = 21;
+  static constexpr int ContextoAyuda = TemaAyuda::OrganizacionSubDLX;
 
   virtual ~IVentanaOrganizacion() = default;
   virtual TSuperficie& Superficie() = 0;

@@ -40,7 +40,7 @@ void DetieneEnParada(TListaVentanas& ventanas, const std::function<void()>& abre
   if (!ventanas.GetVentana(0)) abre();
   ventanas.ActivaVentana(0);
   if (auto* v = dynamic_cast<TVentanaInspeccion*>(ventanas.GetVentana(0))) v->MuestraDireccion(direccion);
-  Entorno.FMotivoParada = 2;
+  Entorno.FMotivoParada = TMotivoParada::PuntoParada;
   if (Entorno.FTemporizador) Entorno.FTemporizador->SetEnabled(false);
   Avisos().Informacion(mensaje);
 }
@@ -60,7 +60,7 @@ TDatosIrDlg DatosIr(uint32_t palabra) {
   d.Rs2 = i.GetRs2();
   d.Rd = i.GetRd();
   d.Tipo = i.GetTipo();
-  d.ConInmediato = d.Tipo == 0;
+  d.ConInmediato = d.Tipo == TInstruccion::TipoI;
   d.InmediatoOFuncion = d.ConInmediato ? i.GetInmediato() : i.GetFuncion();
   return d;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ContextosAyuda.h"
 #include "ListaVentanas.h"
 #include "Servicio.h"
 #include "VistaRegistrosRutaDatos.h"
@@ -65,7 +66,7 @@ struct TDatosVentanaMD {
   TElemento* Cache = nullptr;
   std::string TituloCorto;
   std::string Titulo;
-  int32_t ContextoAyuda = 19;
+  int32_t ContextoAyuda = TemaAyuda::MemoriaDatos;
 };
 
 // What the instruction-register dialog shows.

@@ -4,6 +4,7 @@
 
 #include "Bus.h"
 #include "CamposRegistro.h"
+#include "ContextosAyuda.h"
 #include "Excepciones.h"
 
 // ---- TLinea
@@ -12,14 +13,14 @@ TLinea::TLinea(TSuperficie* propietario, const TConfLinWire& conf, TEvento boton
                TEvento dobleClick, TColor color, TWireGraph* cable)
     : TControlGrafico(propietario),
       FX1(conf.X1), FY1(conf.Y1), FX2(conf.X2), FY2(conf.Y2),
-      FFlecha(conf.Flecha), FDireccion(conf.Direccion),
+      FFlecha(conf.Flecha), FDireccion(TDireccionLinea(conf.Direccion)),
       FOnBotonDerecho(std::move(botonDerecho)), FOnDobleClick(std::move(dobleClick)),
       FPen(color), FCable(cable) {
   switch (FDireccion) {
-    case 0: FLimites = {FX2, FY2 - 4, FX1 - FX2 + 1, 8}; break;
-    case 1: FLimites = {FX1, FY1 - 4, FX2 - FX1 + 1, 8}; break;
-    case 2: FLimites = {FX2 - 4, FY2, 8, FY1 - FY2 + 1}; break;
-    case 3: FLimites = {FX1 - 4, FY1, 8, FY2 - FY1 + 1}; break;
+    case TDireccionLinea::Izquierda: FLimites = {FX2, FY2 - 4, FX1 - FX2 + 1, 8}; break;
+    case TDireccionLinea::Derecha: FLimites = {FX1, FY1 - 4, FX2 - FX1 + 1, 8}; break;
+    case TDireccionLinea::Arriba: FLimites = {FX2 - 4, FY2, 8, FY1 - FY2 + 1}; break;
+    case TDireccionLinea::Abajo: FLimites = {FX1 - 4, FY1, 8, FY2 - FY1 + 1}; break;
     default: break;  // no bounds
   }
 }
@@ -30,7 +31,7 @@ void TLinea::SetPen(TColor color) {
   Invalida();
 }
 
-void TLinea::SetDireccion(uint8_t direccion) {
+void TLinea::SetDireccion(TDireccionLinea direccion) {
   if (direccion == FDireccion) return;
   FDireccion = direccion;
   Invalida();
@@ -43,19 +44,19 @@ std::vector<TLinea::TTrazo> TLinea::Trazos() const {
   int32_t x, y;  // the far end
   std::vector<TTrazo> t;
   switch (FDireccion) {
-    case 0: x = 0, y = h / 2, t.push_back({w - 1, y, x, y}); break;
-    case 1: x = w - 1, y = h / 2, t.push_back({0, y, x, y}); break;
-    case 2: x = w / 2, y = 0, t.push_back({x, h - 1, x, y}); break;
-    case 3: x = w / 2, y = h - 1, t.push_back({x, 0, x, y}); break;
+    case TDireccionLinea::Izquierda: x = 0, y = h / 2, t.push_back({w - 1, y, x, y}); break;
+    case TDireccionLinea::Derecha: x = w - 1, y = h / 2, t.push_back({0, y, x, y}); break;
+    case TDireccionLinea::Arriba: x = w / 2, y = 0, t.push_back({x, h - 1, x, y}); break;
+    case TDireccionLinea::Abajo: x = w / 2, y = h - 1, t.push_back({x, 0, x, y}); break;
     default: return t;
   }
   if (FFlecha) {
     // Two pixels back along the line and two to either side, then closed.
     int32_t ax, ay, bx, by;
     switch (FDireccion) {
-      case 0: ax = x + 2, ay = y - 2, bx = x + 2, by = y + 2; break;
-      case 1: ax = x - 2, ay = y - 2, bx = x - 2, by = y + 2; break;
-      case 2: ax = x - 2, ay = y + 2, bx = x + 2, by = y + 2; break;
+      case TDireccionLinea::Izquierda: ax = x + 2, ay = y - 2, bx = x + 2, by = y + 2; break;
+      case TDireccionLinea::Derecha: ax = x - 2, ay = y - 2, bx = x - 2, by = y + 2; break;
+      case TDireccionLinea::Arriba: ax = x - 2, ay = y + 2, bx = x + 2, by = y + 2; break;
       default: ax = x - 2, ay = y - 2, bx = x + 2, by = y - 2; break;
     }
     t.push_back({x, y, ax, ay});
@@ -154,9 +155,9 @@ void TEtiWire::Paint(ILienzo& lienzo) {
 // ---- TWireGraph
 
 TWireGraph::TWireGraph(TSuperficie* propietario, bool visible, const TConfWire& conf)
-    : FTipo(conf.Tipo),
+    : FTipo(TTipoWire(conf.Tipo)),
       FPropietario(propietario),
-      FClase(conf.ClaseSenal),
+      FClase(TClaseSenal(conf.ClaseSenal)),
       FTam(conf.Bits),
       FNombre(PrimerosCaracteres(conf.Nombre, 30)),
       FDescripcion(conf.Descripcion),
@@ -205,8 +206,9 @@ void TWireGraph::AnadeSegmento(const TConfLinWire& conf) {
   s->FShowHint = true;
   s->SetHint(FNombre);
   FSegmentos.push_back(std::move(s));
-  if (FTipo == 0) {
-    const bool horizontal = conf.Direccion == 0 || conf.Direccion == 1;
+  if (FTipo == TTipoWire::Constante) {
+    const auto direccion = TDireccionLinea(conf.Direccion);
+    const bool horizontal = direccion == TDireccionLinea::Izquierda || direccion == TDireccionLinea::Derecha;
     TRectangulo caja = horizontal ? TRectangulo{conf.X1 - 12, conf.Y1 - 12, 12, 12}
                                   : TRectangulo{conf.X1 + 5, conf.Y1 - 4, 10, 10};
     auto e = std::make_unique<TEtiquetaTexto>(FPropietario, caja, std::to_string(FValor),
@@ -282,17 +284,21 @@ void TWireGraph::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "WirePopUp" + t;
-  m->Items.push_back({"Monitorizar", "miNotif" + t, FMonitor, true, 50, [this] { ConmutaMonitor(); }});
+  m->Items.push_back({"Monitorizar", "miNotif" + t, FMonitor, true, TemaAyuda::Monitorizar,
+                      [this] { ConmutaMonitor(); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
   struct Opcion { const char* caption; const char* nombre; int ayuda; };
-  static constexpr Opcion opciones[5] = {{"Hexadecimal", "miHexa", 51}, {"Entero", "miEnt", 52},
-                                         {"Natural", "miNat", 53},      {"Binario", "miBin", 54},
-                                         {"ASCII", "miASCII", 55}};
+  static constexpr Opcion opciones[5] = {{"Hexadecimal", "miHexa", TemaAyuda::Hexadecimal},
+                                         {"Entero", "miEnt", TemaAyuda::Entero},
+                                         {"Natural", "miNat", TemaAyuda::Natural},
+                                         {"Binario", "miBin", TemaAyuda::Binario},
+                                         {"ASCII", "miASCII", TemaAyuda::ASCII}};
   for (uint8_t i = 0; i < 5; ++i)
     m->Items.push_back({opciones[i].caption, opciones[i].nombre + t, FMarcas[i], FMonitor,
                         opciones[i].ayuda, [this, i] { EligePresentacionEtiqueta(i); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
-  m->Items.push_back({"Contenido", "miContenido_w" + t, false, true, 33, [this] { MuestraInformacion(); }});
+  m->Items.push_back({"Contenido", "miContenido_w" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { MuestraInformacion(); }});
   FPopup = std::move(m);
   if (FPropietario) FPropietario->MuestraMenu(*FPopup, x, y);
 }
@@ -301,7 +307,8 @@ void TWireGraph::ShowPopupSinEtiqueta(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "BusPopUp" + t;
-  m->Items.push_back({"Contenido", "miContenido" + t, false, true, 33, [this] { MuestraInformacion(); }});
+  m->Items.push_back({"Contenido", "miContenido" + t, false, true, TemaAyuda::MenusContextuales,
+                      [this] { MuestraInformacion(); }});
   FPopup = std::move(m);
   if (FPropietario) FPropietario->MuestraMenu(*FPopup, x, y);
 }
@@ -310,7 +317,7 @@ TDatosWireDlg TWireGraph::DatosInformacion() const {
   TDatosWireDlg d;
   d.Descripcion = FDescripcion;
   d.Ancho = std::to_string(FTam);
-  d.Tipo = FClase == 0 ? "  Datos" : FClase == 1 ? "  Control" : "";
+  d.Tipo = FClase == TClaseSenal::Datos ? "  Datos" : FClase == TClaseSenal::Control ? "  Control" : "";
   d.Valor.Valor = FValor;
   d.Valor.Bits = FTam;
   d.Valor.BitsDatos = FTam;
@@ -326,11 +333,11 @@ void TWireGraph::MuestraInformacion() { DialogosOrg().Wire(FPropietario, DatosIn
 TWire::TWire(TSuperficie* propietario, bool visible, const TConfWire& conf)
     : TWireGraph(propietario, visible, conf),
       FInicial(uint32_t(conf.Inicial)),
-      FOrigenElem(conf.OrigenElem), FOrigenPuerto(conf.OrigenPuerto), FOrigenClase(conf.OrigenClase),
+      FOrigenElem(conf.OrigenElem), FOrigenPuerto(conf.OrigenPuerto), FOrigenClase(TClasePuerto(conf.OrigenClase)),
       FDestinoElem(conf.DestinoElem), FDestinoPuerto(conf.DestinoPuerto),
-      FDestinoClase(conf.DestinoClase) {
-  if (FTipo == 0) SetValor(FInicial);
-  FDirecto = FTipo == 1;
+      FDestinoClase(TClasePuerto(conf.DestinoClase)) {
+  if (FTipo == TTipoWire::Constante) SetValor(FInicial);
+  FDirecto = FTipo == TTipoWire::Conducido;
 }
 
 void TWire::EscribeLento(uint32_t valor) {
@@ -346,7 +353,7 @@ uint32_t TWire::ConsumeLento() {
 }
 
 bool TWire::WriteTam(uint32_t valor, uint8_t bits) {
-  if (FTipo != 1) ErrorEscritura("Error en WIRE.WRITETAM");
+  if (FTipo != TTipoWire::Conducido) ErrorEscritura("Error en WIRE.WRITETAM");
   FBitsDatos = std::min(bits, FTam);
   SetValor(valor);
   return FBus ? FBus->EscribeLineaTam(FLinea, valor, FBitsDatos) : true;

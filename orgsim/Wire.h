@@ -32,7 +32,7 @@ public:
 
   TColor Pen() const { return FPen; }
   void SetPen(TColor color);
-  void SetDireccion(uint8_t direccion);
+  void SetDireccion(TDireccionLinea direccion);
   void SetFlecha(uint8_t flecha);
   // The strokes drawn, in the band's coordinates: the line from the start end
   // to the far end, then the arrow head. None for an unknown direction.
@@ -45,7 +45,7 @@ public:
 
   int32_t FX1, FY1, FX2, FY2;
   uint8_t FFlecha;
-  uint8_t FDireccion;
+  TDireccionLinea FDireccion;
   TEvento FOnBotonDerecho;
   TEvento FOnDobleClick;
 
@@ -106,7 +106,7 @@ private:
 struct TExtremoWire {
   uint8_t Elemento = 0;
   uint8_t Puerto = 0;
-  uint8_t Clase = 0;  // 0 input, 1 output, 2 control
+  TClasePuerto Clase = TClasePuerto::Entrada;
 };
 
 // Indices of the presentation checks of a wire's menu.
@@ -150,7 +150,7 @@ public:
 
   // What every port operation touches, together at the front.
   uint32_t FValor = 0;
-  uint8_t FTipo;
+  TTipoWire FTipo;
   bool FDirecto = false;  // driven and on no bus line: kept by TWire, which alone sets FTipo and FBus
   bool FVacio = false;  // the value protocol's mark (TWire)
 protected:
@@ -160,7 +160,7 @@ public:
 
   std::unique_ptr<TMenu> FPopup;
   TSuperficie* FPropietario;
-  uint8_t FClase;
+  TClaseSenal FClase;
   uint8_t FTam;
   std::string FNombre;
   std::string FDescripcion;
@@ -205,16 +205,16 @@ public:
     return true;
   }
   bool Write(uint32_t valor) {
-    if (FTipo != 1) ErrorEscritura("Error en WIRE.WRITE");
+    if (FTipo != TTipoWire::Conducido) ErrorEscritura("Error en WIRE.WRITE");
     SetValor(valor);
     return FBus ? EscribeBus(valor) : true;
   }
   bool WriteTam(uint32_t valor, uint8_t bits);
   void MarcaValor() {
-    if (FTipo != 0) FVacio = false;
+    if (FTipo != TTipoWire::Constante) FVacio = false;
   }
   void Vacia() {
-    if (FTipo == 1) FVacio = true;
+    if (FTipo == TTipoWire::Conducido) FVacio = true;
   }
   // A port write: Write, then MarcaValor.
   void Escribe(uint32_t valor) {
@@ -235,14 +235,16 @@ public:
   void AsignaBus(TBus* bus, int32_t linea) {
     FBus = bus;
     FLinea = linea;
-    FDirecto = FTipo == 1 && !FBus;
+    FDirecto = FTipo == TTipoWire::Conducido && !FBus;
   }
   TExtremoWire Origen() const { return {FOrigenElem, FOrigenPuerto, FOrigenClase}; }
   TExtremoWire Destino() const { return {FDestinoElem, FDestinoPuerto, FDestinoClase}; }
 
   uint32_t FInicial;
-  uint8_t FOrigenElem, FOrigenPuerto, FOrigenClase;
-  uint8_t FDestinoElem, FDestinoPuerto, FDestinoClase;
+  uint8_t FOrigenElem, FOrigenPuerto;
+  TClasePuerto FOrigenClase;
+  uint8_t FDestinoElem, FDestinoPuerto;
+  TClasePuerto FDestinoClase;
 
 private:
   bool LeeBus(uint32_t& valor);

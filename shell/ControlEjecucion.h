@@ -171,7 +171,7 @@ public:
     FVista.AbreRetardo();
     Retardo retardo(*this);
     CambiaEstado(TEstadoKESU::Ejecutando);
-    Entorno.FMotivoParada = 0;
+    Entorno.FMotivoParada = TMotivoParada::Ninguno;
     FTemporizador.SetEnabled(true);
     while (Sigue()) {
       const int ms = FVista.Retardo();
@@ -244,12 +244,12 @@ private:
     } catch (const EFalloEO&) {
       FTemporizador.SetEnabled(false);
       Avisos().Error(TextoExcepcion(std::current_exception()));
-      Entorno.FMotivoParada = 3;
+      Entorno.FMotivoParada = TMotivoParada::Error;
     }
   }
 
   bool Sigue() const {
-    return FEstado == TEstadoKESU::Ejecutando && Entorno.FMotivoParada == 0 && FSimulador;
+    return FEstado == TEstadoKESU::Ejecutando && Entorno.FMotivoParada == TMotivoParada::Ninguno && FSimulador;
   }
 
   // Where a run ends: a Parada or Terminar given meanwhile keeps its state;
@@ -260,8 +260,8 @@ private:
       return;
     }
     switch (Entorno.FMotivoParada) {
-      case 1: CambiaEstado(TEstadoKESU::Final); break;
-      case 3: CambiaEstado(TEstadoKESU::Error); break;
+      case TMotivoParada::FinPrograma: CambiaEstado(TEstadoKESU::Final); break;
+      case TMotivoParada::Error: CambiaEstado(TEstadoKESU::Error); break;
       default: CambiaEstado(TEstadoKESU::EnEspera); break;
     }
   }

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "ContextosAyuda.h"
 #include "TeclaAyuda.h"
 
 TErroresDLX::TErroresDLX(QWidget* propietario) : QDialog(propietario) {
@@ -21,7 +22,7 @@ TErroresDLX::TErroresDLX(QWidget* propietario) : QDialog(propietario) {
   auto* marco = new QVBoxLayout(this);
   marco->setContentsMargins(0, 0, 0, 0);
   marco->addWidget(m_ListaErrores);
-  PonContextoAyuda(this, 8);
+  PonContextoAyuda(this, TemaAyuda::ErroresDLX);
 }
 
 void TErroresDLX::Llena(const std::vector<TLineaIncidencia>& lineas) {

@@ -12,6 +12,7 @@
 
 #include "AcercaDeDlg.h"
 #include "Avisos.h"
+#include "ContextosAyuda.h"
 #include "Entorno.h"
 #include "ErroresDLX.h"
 #include "FichIni.h"
@@ -120,7 +121,7 @@ int TParserFrm::WMMontajePorLotes(const std::vector<std::string>& argumentos) {
 
 void TParserFrm::AnadeFichero(QTabWidget* paginas, const std::string& fichero) {
   QPlainTextEdit* memo = CreaMemoTexto(paginas, 11, Qt::white);
-  PonContextoAyuda(memo, 28);
+  PonContextoAyuda(memo, TemaAyuda::Montador);
   QString titulo = "vacio";
   if (fichero.empty()) {
     memo->setPlainText("No hay ficheros cargados");

@@ -13,12 +13,13 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "ContextosAyuda.h"
 #include "Guardia.h"
 #include "TeclaAyuda.h"
 #include "UtilidadesSistema.h"
 
 namespace {
-const int kContextoAyuda = 26;
+const int kContextoAyuda = TemaAyuda::SeleccionarDirectorio;
 
 QString ExistenteMasCercano(QString ruta) {
   if (ruta.isEmpty()) return QDir::currentPath();

@@ -128,11 +128,11 @@ TEST(Utilidades, StrToInt) {
 }
 
 TEST(Entorno, ResetClearsEveryField) {
-  Entorno.FMotivoParada = 3;
+  Entorno.FMotivoParada = TMotivoParada::Error;
   Entorno.FDirDatos = "x/";
   Entorno.FInicioPila = -1;
   ReiniciaEntorno();
-  EXPECT_EQ(Entorno.FMotivoParada, 0);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Ninguno);
   EXPECT_EQ(Entorno.FDirDatos, "");
   EXPECT_EQ(Entorno.FInicioPila, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Banco de Registros": one row per register of a register bank, with
 // editing (R0 is read only), per-row formats and printing.
+#include "ContextosAyuda.h"
 #include "VentanaHija.h"
 #include "ControlGrafico.h"
 #include "VistaBancoRegistros.h"
@@ -10,7 +11,7 @@ class QTableWidget;
 class TfmrBancoRegistrosNuevo : public TVentanaHija {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 16;
+  static constexpr int ContextoAyuda = TemaAyuda::BancoRegistros;
   explicit TfmrBancoRegistrosNuevo(const TDatosVentanaBR& datos, QWidget* padre = nullptr);
   void Refresca() override;
 

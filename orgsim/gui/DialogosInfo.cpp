@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ContextosAyuda.h"
 #include "FormatEdit.h"
 #include "PiezasDialogo.h"
 #include "SuperficieQt.h"
@@ -32,7 +33,7 @@ TWireDlg::TWireDlg(QWidget* padre) : QDialog(padre) {
   Marco(this, "Descripción de la señal", campos, {m_btSalir, m_btAyuda});
   m_btSalir->setDefault(true);
   connect(m_btSalir, &QPushButton::clicked, this, &QDialog::accept);
-  BotonAyuda(this, m_btAyuda, 15);
+  BotonAyuda(this, m_btAyuda, TemaAyuda::DescripcionSenal);
 }
 
 void TWireDlg::Carga(const TDatosWireDlg& d) {
@@ -67,7 +68,7 @@ TBusDlg::TBusDlg(QWidget* padre) : QDialog(padre) {
   Marco(this, "Descripción del bus", campos, {m_btSalir, m_btAyuda});
   m_btSalir->setDefault(true);
   connect(m_btSalir, &QPushButton::clicked, this, &QDialog::accept);
-  BotonAyuda(this, m_btAyuda, 30);
+  BotonAyuda(this, m_btAyuda, TemaAyuda::DescripcionBus);
   connect(m_cbLineas, &QComboBox::currentIndexChanged, this, [this](int i) { MuestraLinea(i); });
 }
 
@@ -122,7 +123,7 @@ TDlgRegistro::TDlgRegistro(QWidget* padre) : QDialog(padre) {
   m_btOK->setDefault(true);
   connect(m_btOK, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_btDetalles, &QPushButton::clicked, this, [this] { done(Detalles); });
-  BotonAyuda(this, BitBtn1, 14);
+  BotonAyuda(this, BitBtn1, TemaAyuda::InformacionRegistro);
 }
 
 void TDlgRegistro::Carga(const TDatosRegistroDlg& d) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "ContextosAyuda.h"
 #include "EdicionBreakpoints.h"
 
 class QLineEdit;
@@ -16,7 +17,7 @@ class TListaEtiquetas;
 class TBuscarEtiquetaDlg : public QDialog {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 4;
+  static constexpr int ContextoAyuda = TemaAyuda::BuscarEtiqueta;
   TBuscarEtiquetaDlg(const TListaEtiquetas* etiquetas, uint8_t tipo, QWidget* padre = nullptr);
   // "&Ok": the selected line's address; "(vacio)" or no selection cancels.
   void Acepta();
@@ -28,7 +29,7 @@ public:
 class TDireccionDlg : public QDialog {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 6;
+  static constexpr int ContextoAyuda = TemaAyuda::IrADireccion;
   TDireccionDlg(int32_t inicio, int32_t fin, const TListaEtiquetas* etiquetas, uint8_t tipoEtiqueta = 2,
                 QWidget* padre = nullptr);
   // "&OK": a valid address closes the dialog; otherwise its message, and the dialog stays.
@@ -48,7 +49,7 @@ private:
 class TEditBreakpointsDlg : public QDialog {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 7;
+  static constexpr int ContextoAyuda = TemaAyuda::EdicionBreakpoints;
   // The kind and view of new entries come from the window; the zone test refuses addresses.
   TEditBreakpointsDlg(const TListaBreakPoint& lista, uint8_t tipoNuevos, bool vistaLogica,
                       std::function<bool(uint32_t)> zona, int32_t inicio, int32_t fin,

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "FormatEdit.h"
+#include "Instruccion.h"
 #include "PiezasDialogo.h"
 
 using namespace PiezasDialogo;
@@ -74,7 +75,7 @@ void TDlgIr::NoDisponible(QLabel* etiqueta, TFormatEdit* campo, const char* text
 
 void TDlgIr::SetTipo(int tipo) {
   switch (tipo) {
-    case 0: {
+    case TInstruccion::TipoI: {
       m_edTipo->setText("Tipo I");
       const uint32_t co = m_feCO->prRaw();
       if (co != 35 && co != 43) NoDisponible(m_etRs2, m_feRs2, "(RS2 no disponible)");
@@ -82,12 +83,12 @@ void TDlgIr::SetTipo(int tipo) {
       m_etInme->setText("Inmed.");
       break;
     }
-    case 1:
+    case TInstruccion::TipoR:
       m_edTipo->setText("Tipo R ");
       m_etInme->setText("Función");
       break;
     default:
-      m_edTipo->setText(tipo == 2 ? "Tipo J " : "Error");
+      m_edTipo->setText(tipo == TInstruccion::TipoJ ? "Tipo J " : "Error");
       NoDisponible(m_etRs1, m_feRs1, "(RS1 no disponible)");
       NoDisponible(m_etRs2, m_feRs2, "(RS2 no disponible)");
       NoDisponible(m_etRd, m_feRd, "(RD no disponible)");

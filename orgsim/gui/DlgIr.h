@@ -2,6 +2,7 @@
 // "Detalles del IR (Instruction Register)": the fields of an instruction word.
 #include <QDialog>
 
+#include "ContextosAyuda.h"
 #include "VentanasRutaDatos.h"
 
 class QLabel;
@@ -12,7 +13,7 @@ class TFormatEdit;
 class TDlgIr : public QDialog {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 13;
+  static constexpr int ContextoAyuda = TemaAyuda::DetallesIR;
   explicit TDlgIr(QWidget* padre = nullptr);
 
   void SetValor(uint32_t v);

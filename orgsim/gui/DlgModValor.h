@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <string>
 
+#include "ContextosAyuda.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -11,7 +13,7 @@ class QPushButton;
 class TDlgModValor : public QDialog {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 10;
+  static constexpr int ContextoAyuda = TemaAyuda::ModificacionValores;
   explicit TDlgModValor(QWidget* padre = nullptr);
 
   // "&Ok": a text that converts closes the dialog with it; one that does not

@@ -14,7 +14,7 @@ TEstadoEjecucionFrm::TEstadoEjecucionFrm(QWidget* propietario)
   setWindowTitle("Estado de ejecución");
   // Closing only hides it: the window menu shows it again.
   setAttribute(Qt::WA_DeleteOnClose, false);
-  PonContextoAyuda(this, 18);
+  PonContextoAyuda(this, ContextoAyuda);
   auto* rejilla = new QGridLayout(this);
   auto valor = [this](const char* nombre) {
     auto* l = new QLabel(this);

@@ -3,12 +3,14 @@
 // with the cycles, instructions and PC of the run.
 #include <QWidget>
 
+#include "ContextosAyuda.h"
+
 class QLabel;
 
 class TEstadoEjecucionFrm : public QWidget {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 18;
+  static constexpr int ContextoAyuda = TemaAyuda::EstadoEjecucion;
 
   explicit TEstadoEjecucionFrm(QWidget* propietario);
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ContextosAyuda.h"
 #include "Guardia.h"
 #include "SuperficieQt.h"
 #include "UtilidadesSistema.h"
@@ -88,8 +89,8 @@ TFormatoDlg::TFormatoDlg(QWidget* padre) : QDialog(padre) {
   });
   connect(m_btOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(m_btCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(m_btAyuda, &QPushButton::clicked, this, [] { Guardia::Ejecuta([] { AyudaEnLinea(9); }); });
-  AyudaConF1(this, 9);
+  connect(m_btAyuda, &QPushButton::clicked, this, [] { Guardia::Ejecuta([] { AyudaEnLinea(TemaAyuda::Formato); }); });
+  AyudaConF1(this, TemaAyuda::Formato);
 
   FEstado.SetAgrupaBits(32);
   FEstado.SetPresentacion(tpdEntero);

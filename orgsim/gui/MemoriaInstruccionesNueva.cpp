@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ContextosAyuda.h"
 #include "DlgIr.h"
 #include "Entorno.h"
 #include "ListaBreakPoint.h"
@@ -13,7 +14,8 @@ using V = TVistaMemoriaInstrucciones;
 }
 
 TfrmMemoriaInstruccionesNueva::TfrmMemoriaInstruccionesNueva(const TDatosVentanaMI& d)
-    : TVentanaMemoria(FVista, d.TituloCorto, d.Titulo, d.VistaLogica ? 56 : 20) {
+    : TVentanaMemoria(FVista, d.TituloCorto, d.Titulo,
+                      d.VistaLogica ? TemaAyuda::MemoriaInstruccionesLogica : TemaAyuda::MemoriaInstrucciones) {
   setObjectName("frmMemoriaInstruccionesNueva");
   FVista.FLee = d.Lee;
   FVista.FZona = d.Zona;

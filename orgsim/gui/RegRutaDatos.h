@@ -2,6 +2,7 @@
 // "R.R.D.": the datapath's registers by name and value; every row can be edited.
 #include <QWidget>
 
+#include "ContextosAyuda.h"
 #include "ControlGrafico.h"
 #include "VistaRegistrosRutaDatos.h"
 
@@ -10,7 +11,7 @@ class QTableWidget;
 class TfrmRegRutaDatos : public QWidget {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 22;
+  static constexpr int ContextoAyuda = TemaAyuda::RegistrosRutaDatos;
   explicit TfrmRegRutaDatos(QWidget* padre = nullptr);
 
   void SetElementos(const std::vector<TElemento*>& elementos);

@@ -22,7 +22,8 @@ protected:
     ReiniciaEntorno();
   }
   // A table of 17 steps and 5 wires over a file with these records.
-  TAnimacion Tabla(const std::vector<TConfAni>& registros, uint8_t organizacion = 0) {
+  TAnimacion Tabla(const std::vector<TConfAni>& registros,
+                   TOrganizacionAni organizacion = TOrganizacionAni::RutaDatos) {
     std::string fichero = FDir + "/prueba.ani";
     {
       TFAni f(fichero, TFICHERO::Escritura);
@@ -73,7 +74,7 @@ TEST_F(AnimacionTest, ElUltimoRegistroGanaYOtroSelectorNoCuenta) {
   EXPECT_FALSE(Anima(a, 1, 0, 1));
   EXPECT_FALSE(Anima(a, 1, 0, 2));
   EXPECT_EQ(Llenas(a), 1);
-  auto uc = Tabla({{0, 1, 0, 1, 0}, {1, 1, 0, 2, 0}}, 1);
+  auto uc = Tabla({{0, 1, 0, 1, 0}, {1, 1, 0, 2, 0}}, TOrganizacionAni::UnidadControl);
   EXPECT_TRUE(Anima(uc, 1, 0, 2));
   EXPECT_FALSE(Anima(uc, 1, 0, 1));
 }

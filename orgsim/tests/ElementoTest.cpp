@@ -129,8 +129,8 @@ TEST_F(Elementos, PortErrors) {
   TEOCON e(&FVentana, ConfElemento(tteConexion, 1, 1, 1));
   TWire* w = Conducido();
   e.AddInput(1, w);
-  e.AddWire(w, {1, 1, 3});  // class 3 binds nothing
-  e.AddWire(w, {1, 1, 1});
+  e.AddWire(w, {1, 1, TClasePuerto(3)});  // class 3 binds nothing
+  e.AddWire(w, {1, 1, TClasePuerto::Salida});
   EXPECT_EQ(e.GetOutputWire(1), w);
   struct Caso {
     std::function<void()> accion;

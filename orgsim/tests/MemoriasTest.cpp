@@ -126,7 +126,7 @@ TEST_F(Memorias, BreakpointStopsOnceAndOpensAWindowAtTheAddress) {
   Ciclo(m, 0x104);
   Ciclo(m, 0x108);
   EXPECT_TRUE(FAvisos->FCajas.empty());
-  EXPECT_EQ(Entorno.FMotivoParada, 0);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Ninguno);
 
   FLista.Anade(0x10C, true, TBreakPoint::Instruccion);
   FLista.Anade(0x10C, true, TBreakPoint::Instruccion);
@@ -135,7 +135,7 @@ TEST_F(Memorias, BreakpointStopsOnceAndOpensAWindowAtTheAddress) {
   // The cycle goes on: the word at the breakpoint is fetched.
   EXPECT_EQ(m.Salida(1)->FValor, 0x44000000u);
   EXPECT_TRUE(mi.FEjecutado);
-  EXPECT_EQ(Entorno.FMotivoParada, 2);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::PuntoParada);
   EXPECT_FALSE(FTemporizador.FActivo);
   ASSERT_EQ(FAvisos->FCajas.size(), 1u);
   EXPECT_EQ(FAvisos->FCajas[0].tipo, TipoAviso::Informacion);
@@ -147,7 +147,7 @@ TEST_F(Memorias, BreakpointStopsOnceAndOpensAWindowAtTheAddress) {
 
   // A minimised window is brought back at the next stop.
   v->Minimiza();
-  Entorno.FMotivoParada = 0;
+  Entorno.FMotivoParada = TMotivoParada::Ninguno;
   Ciclo(m, 0x10C);
   EXPECT_FALSE(v->FMinimizada);
   EXPECT_EQ(mi.Ventanas().Abiertas(), 1);
@@ -155,10 +155,10 @@ TEST_F(Memorias, BreakpointStopsOnceAndOpensAWindowAtTheAddress) {
   // The logical view does not stop.
   FAvisos->FCajas.clear();
   mi.SetVistaLogica();
-  Entorno.FMotivoParada = 0;
+  Entorno.FMotivoParada = TMotivoParada::Ninguno;
   Ciclo(m, 0x10C);
   EXPECT_TRUE(FAvisos->FCajas.empty());
-  EXPECT_EQ(Entorno.FMotivoParada, 0);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Ninguno);
 }
 
 TEST_F(Memorias, InstructionWindowsCaptionsAndMenu) {
@@ -283,7 +283,7 @@ TEST_F(Memorias, WatchesFireByKindOncePerEntryBeforeTheAccess) {
   Ciclo(datos, 0x1000);
   EXPECT_EQ(FAvisos->Textos(), (std::vector<std::string>{"Watch en dirección 0x00001000",
                                                         "Watch en dirección 0x00001000"}));
-  EXPECT_EQ(Entorno.FMotivoParada, 2);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::PuntoParada);
   EXPECT_FALSE(FTemporizador.FActivo);
   EXPECT_EQ(datos.Salida(1)->FValor, 0x12345678u);  // the read still happens
 

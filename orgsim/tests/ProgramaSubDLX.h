@@ -91,7 +91,7 @@ protected:
     do {
       s.EjecutarCiclo();
       ++n;
-    } while (Entorno.FMotivoParada == 0 && n < limite);
+    } while (Entorno.FMotivoParada == TMotivoParada::Ninguno && n < limite);
     return n;
   }
   static int32_t R(TSimuSubDLX& s, int n) { return int32_t(s.BR()->GetRegistro(n)); }
@@ -103,7 +103,7 @@ protected:
     const TProgramaSuma p;
     auto& s = Carga(p.codigo, p.datos);
     EXPECT_EQ(Ejecuta(s), ciclos);
-    EXPECT_EQ(Entorno.FMotivoParada, 1);
+    EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
     EXPECT_EQ(s.Ciclos(), ciclos);
     EXPECT_EQ(s.Instrucciones(), p.Instrucciones);
     for (int r = 0; r < 9; ++r) EXPECT_EQ(R(s, r), p.Registros[r]) << "R" << r;
@@ -132,12 +132,12 @@ protected:
       do {
         s.EjecutarCiclo();
         ++n;
-      } while (!Entorno.FInstruccionCompletada && Entorno.FMotivoParada == 0 && n < 10);
+      } while (!Entorno.FInstruccionCompletada && Entorno.FMotivoParada == TMotivoParada::Ninguno && n < 10);
       EXPECT_EQ(n, c.ciclos);
       EXPECT_EQ(s.Instrucciones(), 1);
       // The PC takes the value of the last step at the next clock edge.
       EXPECT_EQ(Ejecuta(s), 2);
-      EXPECT_EQ(Entorno.FMotivoParada, 1);
+      EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
       EXPECT_EQ(s.Instrucciones(), 1);
       EXPECT_EQ(s.PC()->GetValor(), 4u);
     }
@@ -149,7 +149,7 @@ protected:
     auto& s = Carga({TipoI(8, 0, 1, 5), TRAP()});
     s.EjecutarCiclo();
     s.EjecutarCiclo();
-    EXPECT_EQ(Entorno.FMotivoParada, 3);
+    EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Error);
     EXPECT_EQ(FAvisos->Textos(),
               (std::vector<std::string>{"NO SE PUEDE CONTINUAR LA EJECUCION : Estado UC (1) con C.O. erroneo (8)"}));
     EXPECT_EQ(s.Instrucciones(), 0);
@@ -178,7 +178,7 @@ protected:
       auto& s = Simulador();
       s.CargarPrograma(std::string(KESU_TEST_DATA) + "/" + c.fichero);
       Ejecuta(s, 100000);
-      EXPECT_EQ(Entorno.FMotivoParada, 1);
+      EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
       EXPECT_EQ(R(s, c.registro), c.valor);
       int64_t direccion = -1;
       for (const auto& e : s.Memoria().Etiquetas())

@@ -84,7 +84,7 @@ TEST_F(SimuCicloCorto, LosRegistrosDeEtapaLatchanEnSuEstado) {
     EXPECT_EQ(Registro(s, "MDRin"), c.mdr);
   }
   EXPECT_EQ(Ejecuta(s), 2);
-  EXPECT_EQ(Entorno.FMotivoParada, 1);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
   EXPECT_EQ(s.Ciclos(), 20);
   EXPECT_EQ(s.Instrucciones(), 4);
   EXPECT_EQ(R(s, 1), 5);
@@ -108,7 +108,7 @@ TEST_F(SimuCicloCorto, SaltoTomadoYNoTomadoEnElEstadoUno) {
   Ejecuta(s, 1);
   EXPECT_EQ(s.PC()->GetValor(), 16u);
   EXPECT_EQ(Ejecuta(s), 1);  // the TRAP at 16 ends in its second cycle
-  EXPECT_EQ(Entorno.FMotivoParada, 1);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
   EXPECT_EQ(s.Instrucciones(), 3);
 }
 

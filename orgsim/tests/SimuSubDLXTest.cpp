@@ -66,7 +66,7 @@ TEST_F(SimuSubDLXTest, ColoresDeCadaPasoYDelFinal) {
   std::vector<TColor> antes;
   for (auto& w : s.Cables()) antes.push_back(w->FColor);
   s.EjecutarCiclo();
-  ASSERT_EQ(Entorno.FMotivoParada, 1);
+  ASSERT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
   s.ColorearCables();
   for (size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(s.Cables()[i]->FColor, antes[i]) << i + 1;
 }
@@ -74,7 +74,7 @@ TEST_F(SimuSubDLXTest, ColoresDeCadaPasoYDelFinal) {
 TEST_F(SimuSubDLXTest, ElFinDelProgramaNoEvaluaLoQueSigueALaUC) {
   auto& s = Carga({TRAP()});
   Ejecuta(s);
-  ASSERT_EQ(Entorno.FMotivoParada, 1);
+  ASSERT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
   bool trasUC = false;
   for (auto& e : s.Elementos()) {
     auto* o = static_cast<TElemOrg*>(e.get());
@@ -89,7 +89,7 @@ TEST_F(SimuSubDLXTest, InstruccionFueraDelRepertorioParaElPrograma) { CompruebaF
 TEST_F(SimuSubDLXTest, FalloDeMemoriaDelProgramaParaLaEjecucion) {
   auto& s = Carga({LW(1, 0x7000, 0), TRAP()});
   Ejecuta(s);
-  EXPECT_EQ(Entorno.FMotivoParada, 3);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Error);
   ASSERT_EQ(FAvisos->FCajas.size(), 1u);
   EXPECT_EQ(FAvisos->FCajas[0].tipo, TipoAviso::Error);
   EXPECT_EQ(FAvisos->FCajas[0].texto.rfind("NO SE PUEDE CONTINUAR LA EJECUCION : ", 0), 0u);
@@ -203,11 +203,11 @@ TEST_F(SimuSubDLXTest, OrganizacionQueSeEstabilizaEnVariasPasadas) {
                      {{26, 25}, {27, 26}, {0, 27, true, 1}, {25, 0}});
   auto& s = Carga({ADD(1, 0, 0), TRAP()});
   s.EjecutarCiclo();
-  EXPECT_EQ(Entorno.FMotivoParada, 0);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Ninguno);
   for (size_t i = 24; i < 27; ++i) EXPECT_TRUE(static_cast<TElemOrg*>(s.Elementos()[i].get())->FEjecutado) << i;
   EXPECT_EQ(s.Cables()[52]->FValor, 64u);  // 1 shifted three times
   Ejecuta(s);
-  EXPECT_EQ(Entorno.FMotivoParada, 1);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
   EXPECT_EQ(s.Instrucciones(), 1);
 }
 

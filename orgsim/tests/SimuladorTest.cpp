@@ -115,11 +115,11 @@ TEST_F(Simulador, BaseCycleCountsAndClearsTheRunFlags) {
   TSimuPrueba s(FPropietario, nullptr);
   for (int i = 1; i <= 3; ++i) {
     Entorno.FInstruccionCompletada = 1;
-    Entorno.FMotivoParada = 2;
+    Entorno.FMotivoParada = TMotivoParada::PuntoParada;
     s.EjecutarCiclo();
     EXPECT_EQ(s.Ciclos(), i);
     EXPECT_EQ(Entorno.FInstruccionCompletada, 0);
-    EXPECT_EQ(Entorno.FMotivoParada, 0);
+    EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Ninguno);
   }
   s.ActualizarEstado();
   EXPECT_EQ(FPropietario.FEstado->m_lbCiclo, "3");

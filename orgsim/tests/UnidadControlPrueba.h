@@ -57,7 +57,7 @@ protected:
     Montaje::Pon(m.Entrada(1), 17);
     Montaje::Pon(m.Entrada(2), 0);
     m.FElemento->Execute();
-    EXPECT_EQ(Entorno.FMotivoParada, 1);
+    EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
     EXPECT_EQ(Entorno.FSaltoTomado, 1);
   }
 };

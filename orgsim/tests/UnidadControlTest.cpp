@@ -80,7 +80,7 @@ TEST_F(UnidadControl, OrganizacionInterior) {
   EXPECT_NE(dynamic_cast<TEOFTCLargo*>(uc.Elementos()[5].get()), nullptr);
   EXPECT_NE(dynamic_cast<TEOFSCLargo*>(uc.Elementos()[6].get()), nullptr);
   // RE's write enable is a constant 1; its one segment is drawn.
-  EXPECT_EQ(uc.Cables()[0]->FTipo, 0);
+  EXPECT_EQ(uc.Cables()[0]->FTipo, TTipoWire::Constante);
   EXPECT_TRUE(uc.Cables()[0]->TieneValor());
   EXPECT_EQ(uc.Cables()[0]->FColor, 0x808080);
 }

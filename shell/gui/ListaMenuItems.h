@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "ContextosAyuda.h"
+
 class QAction;
 class QMenu;
 
 class TListaMenuItems {
 public:
-  static constexpr int ContextoAyuda = 10;
+  static constexpr int ContextoAyuda = TemaAyuda::ModificacionValores;
 
   TListaMenuItems(QMenu* padre, int maximo, std::function<void(QAction*)> alPulsar);
   ~TListaMenuItems();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ContextosAyuda.h"
 #include "ControlEjecucion.h"
 #include "PropietarioMdi.h"
 #include "Simulador.h"
@@ -31,8 +32,8 @@ class TSelecProcDlg;
 class TMainWin : public QMainWindow, private IVistaEjecucion {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 2;
-  static constexpr int ContextoAyudaBarra = 3;
+  static constexpr int ContextoAyuda = TemaAyuda::VentanaPrincipal;
+  static constexpr int ContextoAyudaBarra = TemaAyuda::BarraHerramientas;
 
   // carpetaImagenes: where the picture library lives (the program's folder).
   explicit TMainWin(std::string carpetaImagenes);

@@ -3,12 +3,14 @@
 // quarters of a second. Closing it only hides it.
 #include <QWidget>
 
+#include "ContextosAyuda.h"
+
 class QSlider;
 
 class TRetardoFrm : public QWidget {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 23;
+  static constexpr int ContextoAyuda = TemaAyuda::Retardo;
 
   explicit TRetardoFrm(QWidget* propietario);
   // Milliseconds between two cycles.

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <string>
 
+#include "ContextosAyuda.h"
 #include "Entorno.h"
 
 class QCheckBox;
@@ -15,7 +16,7 @@ class QRadioButton;
 class TSelecProcDlg : public QDialog {
   Q_OBJECT
 public:
-  static constexpr int ContextoAyuda = 27;
+  static constexpr int ContextoAyuda = TemaAyuda::SeleccionProcesador;
 
   explicit TSelecProcDlg(QWidget* propietario);
 

@@ -27,16 +27,16 @@ struct TSimuladorGuion {
   void EjecutarCiclo() {
     ++FCiclos;
     Entorno.FInstruccionCompletada = 0;
-    Entorno.FMotivoParada = 0;
+    Entorno.FMotivoParada = TMotivoParada::Ninguno;
     if (FCiclos == FExcepcion) throw std::runtime_error("fallo");
     if (FCiclos == FFalloEO) throw EFalloEO("La organizacion no se estabiliza: el elemento X no recibe todas sus entradas");
     if (FCiclos % FPorInstruccion == 0) {
       ++FInstruccionesHechas;
       Entorno.FInstruccionCompletada = 1;
     }
-    if (FCiclos == FFin) Entorno.FMotivoParada = 1;
-    if (FCiclos == FParada) Entorno.FMotivoParada = 2;
-    if (FCiclos == FFallo) Entorno.FMotivoParada = 3;
+    if (FCiclos == FFin) Entorno.FMotivoParada = TMotivoParada::FinPrograma;
+    if (FCiclos == FParada) Entorno.FMotivoParada = TMotivoParada::PuntoParada;
+    if (FCiclos == FFallo) Entorno.FMotivoParada = TMotivoParada::Error;
     if (FAlFinCiclo) FAlFinCiclo(FCiclos);
   }
   void ActualizarVista() { ++FVistas; }
