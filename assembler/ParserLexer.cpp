@@ -594,6 +594,7 @@ int TParserLexer::yylexLinea() {
   if (!FDirecto) return yylexGeneral();
   Rellena();
   if (FSig == FFin) return yylexGeneral();
+  FEco.Reserva(Pendientes());
   return yylex();
 }
 
@@ -603,7 +604,7 @@ int TParserLexer::yylexLinea() {
 // string never reads past MaxTexto or the pending line end. It calls
 // nothing but the other paths, and those last, so it needs no frame.
 int TParserLexer::yylex() {
-  if (!FDirecto || FSig == FFin) [[unlikely]]
+  if (!FDirecto || FSig == FFin || !FEco.Cabe(Pendientes())) [[unlikely]]
     return yylexLinea();
   char* p = FSig;
   for (;;) {
@@ -740,8 +741,7 @@ int TParserLexer::yylexGeneral() {
 
 int TParserLexer::Accion(int regla) {
   if (regla == ReglaBlancos) {
-    if (FLineaTerminada) NuevaLinea();
-    FEco.Anade(' ');
+    EcoBlanco();
     return -1;
   }
   if (regla == ReglaFinLinea) {

@@ -138,8 +138,9 @@ private:
     void Vacia() { FLargo = 0; }
     // Room for n more characters without growing.
     void Reserva(size_t n) {
-      if (FLargo + n + Holgura > FCapacidad) Crece(n);
+      if (!Cabe(n)) Crece(n);
     }
+    bool Cabe(size_t n) const { return FLargo + n + Holgura <= FCapacidad; }
     void Anade(const char* p, size_t n) {
       Reserva(n);
       std::copy(p, p + n, FDatos.get() + FLargo);
@@ -189,14 +190,23 @@ private:
   int Identificador();
   [[noreturn]] void RegistroNoValido();
   int DecimalGrande();
+  // The general path's echo also keeps room for every pending character: a
+  // match by the rules may have taken part of its text from the line before.
   void EcoToken() {
     if (FLineaTerminada) NuevaLinea();
+    FEco.Reserva(FTexto.size() + Pendientes());
     FEco.AnadeCorto(FTexto.data(), FTexto.size());
+  }
+  void EcoBlanco() {
+    if (FLineaTerminada) NuevaLinea();
+    FEco.Reserva(1 + Pendientes());
+    FEco.Anade(' ');
   }
 
   std::unique_ptr<std::istream> FEntrada;
-  // The echo always has room for every pending character: a match never
-  // echoes more than it takes, so the quick path never has to grow it.
+  // The echo has room for every pending character whenever the quick path
+  // starts (it checks, and the general path keeps it so): a match there never
+  // echoes more than it takes, so it never has to grow the echo.
   size_t Pendientes() const { return static_cast<size_t>(FFin - FSig); }
 
   // The buffer: MaxPila bytes of room for characters given back, the source

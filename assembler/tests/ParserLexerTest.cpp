@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -371,4 +372,54 @@ TEST(Scanner, LineLongerThanTheBlockOverflows) {
   EXPECT_THROW(l.yylex(), EParserErrorFatal);
   EXPECT_EQ(l.NumeroLinea(), 2);
   EXPECT_EQ(avisos->Textos(), std::vector<std::string>{"Error Fatal. LexLib: input buffer overflow"});
+}
+
+namespace {
+
+std::string LeeDatos(const std::string& nombre) {
+  std::ifstream f(std::string(KESU_TEST_DATA) + "/" + nombre, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string Repite(const std::string& pieza, size_t veces) {
+  std::string r;
+  for (size_t i = 0; i < veces; ++i) r += pieza;
+  return r;
+}
+
+}  // namespace
+
+// A string that runs over a line end is matched by the rules, which take
+// part of its text from the line before: the short tokens after it must
+// still find room in the echo (run under the sanitizers).
+TEST(Scanner, EchoHasRoomAfterTextTakenAcrossLines) {
+  std::vector<std::string> casos = {LeeDatos("montador-echo-overflow.s"), LeeDatos("montador-echo-overflow-min.s")};
+  ASSERT_FALSE(casos[0].empty());
+  ASSERT_FALSE(casos[1].empty());
+  for (size_t n : {1, 14, 15, 16, 17, 100, 238, 239, 240, 241, 253, 254, 255}) {
+    const std::string primera = "\"" + std::string(n, 'x');
+    for (size_t m : {20, 120, 500}) {
+      const std::string resto = Repite(" a", m);
+      casos.push_back(primera + "\n\"" + resto + "\n");          // closed on the next line
+      casos.push_back(primera + "\n\"" + resto);                 // ... the last, without a line end
+      casos.push_back(primera + "\\\"\n\\\"\"" + resto + "\n");  // with quotes kept inside
+      casos.push_back(primera + "\n" + resto + "\n");            // never closed
+      casos.push_back(primera + "\n" + resto);
+      casos.push_back(primera + "\n" + resto + " 'c'\n");        // a character constant after it
+      casos.push_back(resto + " '" + std::string(n, 'c') + "'");
+      casos.push_back(primera + "\n\n\"" + resto + "\n" + resto);
+    }
+  }
+  for (const auto& c : casos) ASSERT_EQ(Traza(c, true), Traza(c, false)) << c;
+
+  // The echo holds the whole string and every token after it.
+  GuionAvisos avisos;
+  Lexer l(casos[1]);
+  std::string ultima;
+  for (int t; (t = l.yylex()) != FIN_ENTRADA && t != FIN_LINEA;) ultima = l.LineaActual();
+  const size_t salto = casos[1].find('\n');
+  // Its blanks are single already: the echo is the text up to the second line end.
+  EXPECT_EQ(ultima, casos[1].substr(0, casos[1].find('\n', salto + 1)));
 }
