@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <unistd.h>
 
@@ -34,9 +35,20 @@ void PruebaFicheroTemporal(const std::string& directorio) {
 
 }  // namespace
 
+void IVisorIncidencias::MuestraErrorCritico(const std::string& caja, const std::vector<TLineaIncidencia>& lineas) {
+  Avisos().Error(caja);
+  if (!lineas.empty()) MuestraIncidencias(lineas);
+}
+
 void VisorIncidenciasConsola::MuestraIncidencias(const std::vector<TLineaIncidencia>& lineas) {
   for (const auto& l : lineas) std::fprintf(stderr, "%s\n", l.FTexto.c_str());
   std::fflush(stderr);
+}
+
+void VisorIncidenciasConsola::MuestraErrorCritico(const std::string& caja,
+                                                  const std::vector<TLineaIncidencia>& lineas) {
+  MuestraIncidencias(lineas);
+  Avisos().Error(caja);
 }
 
 int TParserDLX::Analiza(int32_t tamMemoria, const std::string& fuente) {
@@ -131,16 +143,21 @@ std::vector<TLineaIncidencia> TParserDLX::Incidencias() const {
 bool EjecutaParser(IVisorIncidencias& propietario, const std::string& dirTemporal,
                    const std::vector<std::string>& fuentes, const std::string& salida, int32_t tamMemoria,
                    int32_t tamPila, std::string* dirUsado) {
+  // Outside the guard: its list tells why a fatal error ended the assembly.
+  std::optional<TParserDLX> parser;
   try {
-    TParserDLX parser(propietario);
+    parser.emplace(propietario);
     std::error_code e;
     std::filesystem::path dir = std::filesystem::absolute(dirTemporal.empty() ? "." : dirTemporal, e);
     if (e || !std::filesystem::is_directory(dir, e)) dir = std::filesystem::current_path();
-    parser.FDirTemporal = dir.lexically_normal().string();
-    if (dirUsado) *dirUsado = parser.FDirTemporal;
-    return parser.Monta(tamMemoria, tamPila, salida, fuentes);
+    parser->FDirTemporal = dir.lexically_normal().string();
+    if (dirUsado) *dirUsado = parser->FDirTemporal;
+    return parser->Monta(tamMemoria, tamPila, salida, fuentes);
   } catch (const std::exception& e) {
-    Avisos().Error(std::string("Se ha producido un error critico en EjecutaParser: ") + e.what());
+    std::vector<TLineaIncidencia> lineas;
+    if (parser && parser->HayIncidencias()) lineas = parser->Incidencias();
+    propietario.MuestraErrorCritico(std::string("Se ha producido un error critico en EjecutaParser: ") + e.what(),
+                                    lineas);
     return false;
   }
 }

@@ -21,12 +21,17 @@ class IVisorIncidencias {
 public:
   virtual ~IVisorIncidencias() = default;
   virtual void MuestraIncidencias(const std::vector<TLineaIncidencia>& lineas) = 0;
+  // An assembly ended by a fatal error: its box, then the list gathered until
+  // then (empty when nothing was listed), which says why.
+  virtual void MuestraErrorCritico(const std::string& caja, const std::vector<TLineaIncidencia>& lineas);
 };
 
 // Writes the list to standard error, one line each: nothing waits.
 class VisorIncidenciasConsola : public IVisorIncidencias {
 public:
   void MuestraIncidencias(const std::vector<TLineaIncidencia>& lineas) override;
+  // The list first, so that the text of the box ends the output.
+  void MuestraErrorCritico(const std::string& caja, const std::vector<TLineaIncidencia>& lineas) override;
 };
 
 class TParserDLX : public TParser {
@@ -46,6 +51,8 @@ public:
 
   // The lines of the incidence window.
   std::vector<TLineaIncidencia> Incidencias() const;
+  // Whether the list holds errors or warnings to show.
+  bool HayIncidencias() const { return FErrores > 0 || FAvisos > 0; }
   void MuestraIncidencias() { FPropietario.MuestraIncidencias(Incidencias()); }
 
   // Where the reports go (a full path).

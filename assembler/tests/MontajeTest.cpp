@@ -125,7 +125,12 @@ TEST(Montaje, FalloGraveSeMuestraEnUnaCaja) {
   EXPECT_EQ(e.avisos->Textos(), std::vector<std::string>{
                                     "Se ha producido un error critico en EjecutaParser: Error interno en el Parser!\n"
                                     "Linea: .nada"});
-  EXPECT_EQ(e.visor.FVeces, 0);
+  // The list gathered so far says why.
+  EXPECT_EQ(e.visor.FVeces, 1);
+  EXPECT_EQ(e.visor.Textos(), (std::vector<std::string>{"Listado de incidencias de  " + e.fuentes[0], " ",
+                                                        "f0.s:3, Error: Directiva \".NADA\" desconocida",
+                                                        "----->  .nada", kGuiones, "avisos : 0     errores :1",
+                                                        kGuiones}));
   EXPECT_FALSE(e.carpeta.Existe("p.kes"));
 }
 

@@ -159,7 +159,9 @@ TEST(ProgramaMontador, CodigosDeSalidaYErrorEstandar) {
        false},
       {{"-in", "grave.s", "-out", "p.kes", "-dirtmp", "."},
        254,
-       "Se ha producido un error critico en EjecutaParser: Error interno en el Parser!\nLinea:.data 0x62\n",
+       "Listado de incidencias de  grave.s\n \ngrave.s:1, Error: La direccion 0x00000062 no esta alineada a frontera "
+       "de palabra\n-----> .data 0x62\n" + marco + "\navisos : 0     errores :1\n" + marco +
+           "\nSe ha producido un error critico en EjecutaParser: Error interno en el Parser!\nLinea:.data 0x62\n",
        false},
       {{"-in", "prog.s", "-out", "no/existe/p.kes", "-dirtmp", "."},
        254,
@@ -192,4 +194,48 @@ TEST(ProgramaMontador, SinFuentesMontaUnProgramaVacio) {
   EXPECT_EQ(s.codigo, 0);
   EXPECT_TRUE(c.Existe("p.kes"));
   EXPECT_NE(s.error.find("Aviso: No se ha definido el inicio de programa (_main)."), std::string::npos) << s.error;
+}
+
+// A fatal error ends the assembly with its box, after the list gathered so
+// far, which names the reason with the line it was found on.
+TEST(ProgramaMontador, ErrorCriticoDiceElMotivo) {
+  struct Caso {
+    std::string fuente;
+    int linea;
+    std::string motivo;  // empty: nothing listed, the reason is in a box of its own
+    std::string eco;
+    std::string caja;    // before the box of the driver
+  };
+  const Caso casos[] = {
+      {"\t.text\n\t.nada 3\n", 2, "Directiva \".NADA\" desconocida", " .nada", ""},
+      {"\t.text\n\tadd r32, r1, r2\n", 2, "Registro r32 no valido", " add r32", ""},
+      {"\t.text\n\tadd r1, R256, r2\n", 2, "Registro R256 no valido", " add r1, R256", ""},
+      {"\t.text\n\tadd f1, r1, r2\n", 2, "Punto flotante no soportado.", " add f1", ""},
+      {"\t.data\n\t.word 09\n", 2, "09 no es un valor octal valido.", " .word 09", ""},
+      {"\t.data\n\t.word 1201%\n", 2, "1201% no es un valor binario valido.", " .word 1201%", ""},
+      {"\t.data\n\t.word 0x123456789\n", 2, "Numero 0x123456789 demasiado grande", " .word 0x123456789", ""},
+      {"\t.data\n\t.word 0123456701234\n", 2, "Numero 0123456701234 demasiado grande", " .word 0123456701234", ""},
+      {"\t.data\n\t.word $\n", 2, "$no reconocido!", " .word $", ""},
+      {".data 0x62\n", 1, "La direccion 0x00000062 no esta alineada a frontera de palabra", ".data 0x62", ""},
+      {"\t.text\n.data 0x10\n", 2, "La direccion 0x00000010 está definida sobre la zona de interrupciones",
+       ".data 0x10", ""},
+      {".text 0x20000\n", 1, "La direccion 0x00020000 no es una direccion de memoria valida.", ".text 0x20000", ""},
+      {"\t.text\n;" + std::string(300, 'c') + "\n", 0, "", "", "Error Fatal. LexLib: yytext overflow\n"},
+  };
+  const std::string marco(48, '-');
+  for (const auto& k : casos) {
+    CarpetaPrueba c;
+    c.Escribe("f.s", k.fuente);
+    Salida s = Ejecuta(c, {"-in", "f.s", "-out", "p.kes", "-dirtmp", "."});
+    std::string lista;
+    if (!k.motivo.empty())
+      lista = "Listado de incidencias de  f.s\n \nf.s:" + std::to_string(k.linea) + ", Error: " + k.motivo +
+              "\n-----> " + k.eco + "\n" + marco + "\navisos : 0     errores :1\n" + marco + "\n";
+    const std::string linea = k.motivo.empty() ? " .text" : k.eco;
+    EXPECT_EQ(s.error, k.caja + lista + "Se ha producido un error critico en EjecutaParser: Error interno en el Parser!\n"
+                                        "Linea:" + linea + "\n")
+        << k.fuente;
+    EXPECT_EQ(s.codigo, 254) << k.fuente;
+    EXPECT_FALSE(c.Existe("p.kes")) << k.fuente;
+  }
 }

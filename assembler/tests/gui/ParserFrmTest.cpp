@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "../FuentesPrueba.h"
 #include "AcercaDeDlg.h"
@@ -133,6 +134,30 @@ TEST_F(Ventana, MontajePorLotes) {
   EXPECT_TRUE(carpeta.Existe("x.kes"));
   EXPECT_EQ(frm.WMMontajePorLotes({"-in", carpeta.Dir() + "no.s", "-out", salida}), -2);
   EXPECT_EQ(frm.WMMontajePorLotes({"-nada"}), -1);
+}
+
+// A fatal error: the box of the driver, then the incidence window with the
+// reason, then the window's own failure message.
+TEST_F(Ventana, ErrorCriticoMuestraDespuesLaVentanaDeIncidencias) {
+  frm.FVisor = nullptr;
+  Abre({carpeta.Escribe("a.s", "\t.text\n\t.nada 3\n")});
+  std::string titulo, lista;
+  size_t cajasAntes = 0;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TErroresDLX*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    titulo = d->windowTitle().toStdString();
+    lista = d->m_ListaErrores->toPlainText().toStdString();
+    cajasAntes = avisos->FCajas.size();
+    d->reject();
+  });
+  frm.Montar();
+  EXPECT_EQ(titulo, "Errores DLX");
+  EXPECT_NE(lista.find("a.s:2, Error: Directiva \".NADA\" desconocida\n----->  .nada\n"), std::string::npos) << lista;
+  EXPECT_EQ(cajasAntes, 1u);
+  EXPECT_EQ(avisos->Textos(), (std::vector<std::string>{"Se ha producido un error critico en EjecutaParser: Error "
+                                                        "interno en el Parser!\nLinea: .nada",
+                                                        "Se han producido errores de montado"}));
 }
 
 TEST(ErroresDLX, ColoresDeLasLineas) {
