@@ -1,6 +1,6 @@
 #include "LineaOrdenesMontador.h"
 
-#include <cstdlib>
+#include <cstdio>
 
 #include "Excepciones.h"
 #include "ParserDLX.h"
@@ -52,19 +52,19 @@ bool LineaOrdenesMontador::Analiza(const std::vector<std::string>& a) {
   return true;
 }
 
-bool HayPantalla() {
-  auto definida = [](const char* v) {
-    const char* t = std::getenv(v);
-    return t && *t;
-  };
-  const char* qpa = std::getenv("QT_QPA_PLATFORM");
-  if (qpa && (std::string(qpa) == "offscreen" || std::string(qpa) == "minimal")) return false;
-  return definida("DISPLAY") || definida("WAYLAND_DISPLAY");
+const char* const UsoMontador =
+    "Uso: montador -in fuente.s ... [-out programa.kes] [-dirtmp dir] [-mem bytes] [-stacksize bytes]";
+
+bool LineaOrdenesMontador::AnalizaOUso(const std::vector<std::string>& argumentos) {
+  if (Analiza(argumentos)) return true;
+  std::fprintf(stderr, "%s\n", UsoMontador);
+  std::fflush(stderr);
+  return false;
 }
 
 int MontajePorLotes(const std::vector<std::string>& argumentos, IVisorIncidencias& visor) {
   LineaOrdenesMontador linea;
-  if (!linea.Analiza(argumentos)) return CodigoSalida::LineaIncorrecta;
+  if (!linea.AnalizaOUso(argumentos)) return CodigoSalida::LineaIncorrecta;
   return EjecutaParser(visor, linea.FDirTemporal, linea.FFuentes, linea.FSalida, linea.FTamMemoria, linea.FTamPila)
              ? CodigoSalida::Correcto
              : CodigoSalida::ErroresMontaje;

@@ -24,12 +24,14 @@ struct LineaOrdenesMontador {
   // "-out", "-dirtmp", "-mem", "-stacksize", in any case and order. False
   // for an unknown argument, a missing value or a size that is not a number.
   bool Analiza(const std::vector<std::string>& argumentos);
+  // The same; a bad command line also prints the usage line on standard error.
+  bool AnalizaOUso(const std::vector<std::string>& argumentos);
 };
 
-// A display to show windows on: DISPLAY or WAYLAND_DISPLAY set, and Qt not
-// told to draw offscreen.
-bool HayPantalla();
+// The usage line a bad command line prints on standard error.
+extern const char* const UsoMontador;
 
 // The batch run: 0 when the program file was written, -2 when the assembly
-// failed, -1 for a bad command line (nothing is assembled then).
+// failed, -1 for a bad command line (nothing is assembled then; the usage
+// line goes to standard error).
 int MontajePorLotes(const std::vector<std::string>& argumentos, IVisorIncidencias& visor);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QThread>
+#include <cstdio>
 #include <memory>
 
 #include "Avisos.h"
@@ -12,6 +13,7 @@
 #include "Guardia.h"
 #include "InicioFrm.h"
 #include "MainWin.h"
+#include "Pantalla.h"
 #include "TeclaAyuda.h"
 
 namespace {
@@ -41,6 +43,11 @@ void Espera(int ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The toolkit would end the program with a message of its own.
+  if (!PuedeAbrirVentanas()) {
+    std::fprintf(stderr, "%s\n", MensajeSinPantalla("KESU").c_str());
+    return 1;
+  }
   TAplicacionKesu aplicacion(argc, argv);
   InstalaPlataformaQt();
   InstalaBuscaDirDlg();

@@ -111,7 +111,7 @@ void TParserFrm::WMInicioInteractivo() {
 
 int TParserFrm::WMMontajePorLotes(const std::vector<std::string>& argumentos) {
   LineaOrdenesMontador linea;
-  if (!linea.Analiza(argumentos)) return CodigoSalida::LineaIncorrecta;
+  if (!linea.AnalizaOUso(argumentos)) return CodigoSalida::LineaIncorrecta;
   CursorEspera espera;
   return EjecutaParser(*this, linea.FDirTemporal, linea.FFuentes, linea.FSalida, linea.FTamMemoria,
                        linea.FTamPila)

@@ -1,6 +1,7 @@
 // Montador: without arguments its window; with any argument a batch step
 // whose exit code the simulator reads.
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -10,6 +11,7 @@
 #include "AvisosQt.h"
 #include "Guardia.h"
 #include "LineaOrdenesMontador.h"
+#include "Pantalla.h"
 #include "ParserDLX.h"
 #include "ParserFrm.h"
 #include "TeclaAyuda.h"
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
     if (lotes && !HayPantalla()) {
       VisorIncidenciasConsola consola;
       return MontajePorLotes(argumentos, consola);
+    }
+    // The toolkit would end the program with a message of its own.
+    if (!PuedeAbrirVentanas()) {
+      std::fprintf(stderr, "%s\n", MensajeSinPantalla("Montador").c_str());
+      return EXIT_FAILURE;
     }
     QApplication aplicacion(argc, argv);
     // The name only: a display name would be appended to every window title.

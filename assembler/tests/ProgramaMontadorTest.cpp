@@ -2,48 +2,23 @@
 // exit codes, the program file's bytes, the reports and standard error.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstring>
-
 #include "FuentesPrueba.h"
+#include "ProgramaPrueba.h"
 
 namespace {
 
-struct Salida {
-  int codigo;
-  std::string error;  // standard error
-};
+using Salida = SalidaPrograma;
 
-// Runs montador in the folder with no display; standard error into a file.
+std::vector<std::string> EntornoDe(const CarpetaPrueba& carpeta) {
+  return {"HOME=" + carpeta.FRuta.string(), "KESU_CONFIG_DIR=" + carpeta.FRuta.string(),
+          "ASAN_OPTIONS=detect_leaks=0"};
+}
+
+// Runs montador in the folder with no display.
 Salida Ejecuta(const CarpetaPrueba& carpeta, const std::vector<std::string>& argumentos) {
-  std::string ruta = KESU_MONTADOR;
-  std::vector<std::string> textos{ruta};
-  textos.insert(textos.end(), argumentos.begin(), argumentos.end());
-  std::vector<char*> argv;
-  for (auto& t : textos) argv.push_back(t.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> entorno{"QT_QPA_PLATFORM=offscreen", "HOME=" + carpeta.FRuta.string(),
-                                   "KESU_CONFIG_DIR=" + carpeta.FRuta.string(), "ASAN_OPTIONS=detect_leaks=0"};
-  std::vector<char*> envp;
-  for (auto& t : entorno) envp.push_back(t.data());
-  envp.push_back(nullptr);
-  std::string errores = (carpeta.FRuta / "stderr.txt").string();
-  pid_t hijo = ::fork();
-  if (hijo == 0) {
-    if (::chdir(carpeta.FRuta.c_str()) != 0) ::_exit(120);
-    int fd = ::open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(fd, 2);
-    ::execve(ruta.c_str(), argv.data(), envp.data());
-    ::_exit(121);
-  }
-  int estado = 0;
-  ::waitpid(hijo, &estado, 0);
-  Salida s{WIFEXITED(estado) ? WEXITSTATUS(estado) : -1000, carpeta.Lee("stderr.txt")};
-  std::filesystem::remove(errores);
-  return s;
+  std::vector<std::string> entorno = EntornoDe(carpeta);
+  entorno.push_back("QT_QPA_PLATFORM=offscreen");
+  return EjecutaPrograma(KESU_MONTADOR, argumentos, entorno, carpeta);
 }
 
 // The expected program file, field by field.
@@ -142,11 +117,13 @@ TEST(ProgramaMontador, CodigosDeSalidaYErrorEstandar) {
     bool escribe;
   };
   const std::string marco = std::string(48, '-');
+  const std::string uso =
+      "Uso: montador -in fuente.s ... [-out programa.kes] [-dirtmp dir] [-mem bytes] [-stacksize bytes]\n";
   const Caso casos[] = {
-      {{"-in", "prog.s", "-raro"}, 255, "", false},
-      {{"-out"}, 255, "", false},
-      {{"prog.s"}, 255, "", false},
-      {{"-in", "prog.s", "-mem", "mucha"}, 255, "", false},
+      {{"-in", "prog.s", "-raro"}, 255, uso, false},
+      {{"-out"}, 255, uso, false},
+      {{"prog.s"}, 255, uso, false},
+      {{"-in", "prog.s", "-mem", "mucha"}, 255, uso, false},
       {{"-in", "mal.s", "-out", "p.kes", "-dirtmp", "."},
        254,
        "Listado de incidencias de  mal.s\n \nmal.s:2, Error: syntax error\n----->  add r1, r2\n"
@@ -238,4 +215,21 @@ TEST(ProgramaMontador, ErrorCriticoDiceElMotivo) {
     EXPECT_EQ(s.codigo, 254) << k.fuente;
     EXPECT_FALSE(c.Existe("p.kes")) << k.fuente;
   }
+}
+
+// Without a display and no platform that needs none, the window cannot be
+// made: one line says so. A batch run needs no display.
+TEST(ProgramaMontador, SinPantalla) {
+  CarpetaPrueba c;
+  c.Escribe("prog.s", kSuma);
+  Salida s = EjecutaPrograma(KESU_MONTADOR, {}, EntornoDe(c), c);
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_EQ(s.error, "Montador necesita un entorno gráfico: no hay pantalla (DISPLAY).\n");
+  s = EjecutaPrograma(KESU_MONTADOR, {"-in", "prog.s", "-out", "p.kes", "-dirtmp", "."}, EntornoDe(c), c);
+  EXPECT_EQ(s.codigo, 0);
+  EXPECT_EQ(s.error, "");
+  EXPECT_TRUE(c.Existe("p.kes"));
+  s = EjecutaPrograma(KESU_MONTADOR, {"-in", "prog.s", "-raro"}, EntornoDe(c), c);
+  EXPECT_EQ(s.codigo, 255);
+  EXPECT_EQ(s.error, "Uso: montador -in fuente.s ... [-out programa.kes] [-dirtmp dir] [-mem bytes] [-stacksize bytes]\n");
 }
