@@ -34,21 +34,12 @@ const TConfiguracion* Seleccionada() {
   return nullptr;
 }
 
-std::string BaseSeleccionada() {
-  if (Entorno.FCicloLargo > 1 || Entorno.FCableada > 1) return "";
-  if (Entorno.FCicloLargo)
-    return Entorno.FCableada ? Entorno.FFicCLCab : Entorno.FFicCLMpr;
-  return Entorno.FCableada ? Entorno.FFicCCCab : Entorno.FFicCCMpr;
-}
-
 bool Existe(const std::string& fichero) {
   std::error_code error;
   return std::filesystem::exists(fichero, error);
 }
 
 }  // namespace
-
-std::string RutaConfiguracion() { return Entorno.FDirDatos + BaseSeleccionada(); }
 
 void CreaFicherosConfiguracion() {
   if (const auto* c = Seleccionada()) c->Crea();

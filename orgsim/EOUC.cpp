@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Configuraciones.h"
 #include "EOFSCCorto.h"
 #include "EOFSCLargo.h"
 #include "EOFTCCorto.h"
@@ -11,6 +10,7 @@
 #include "EOReg.h"
 #include "EOSUmador.h"
 #include "Excepciones.h"
+#include "RutaConfiguracion.h"
 #include "TablaConf.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "Avisos.h"
 #include "BombaMensajes.h"
-#include "Configuraciones.h"
 #include "EOALU.h"
 #include "EOAdapALU.h"
 #include "EOBR.h"
@@ -19,6 +18,7 @@
 #include "EOUC.h"
 #include "Excepciones.h"
 #include "Memoria.h"
+#include "RutaConfiguracion.h"
 #include "TablaConf.h"
 #include "Wire.h"
 
@@ -43,7 +43,7 @@ std::string TSimuSubDLX::Caption() {
 }
 
 TSimuSubDLX::TSimuSubDLX(IPropietarioSimulador& propietario, const std::vector<std::string>* fuentes,
-                         std::unique_ptr<IVentanaOrganizacion> ventana)
+                         const TCreaFicheros& creaFicheros, std::unique_ptr<IVentanaOrganizacion> ventana)
     : TSimulador(propietario, fuentes), FVentanaOrganizacion(std::move(ventana)) {
   if (!FVentanaOrganizacion) FVentanaOrganizacion = std::make_unique<TOrganizacionSinPantalla>();
   FVentanaOrganizacion->SetCaption(Caption());
@@ -52,7 +52,7 @@ TSimuSubDLX::TSimuSubDLX(IPropietarioSimulador& propietario, const std::vector<s
   const std::string ruta = RutaConfiguracion();
   for (const char* extension : {".rd", ".uc", ".ani"})
     if (!std::filesystem::exists(ruta + extension)) {
-      CreaFicherosConfiguracion();
+      if (creaFicheros) creaFicheros();
       break;
     }
   CreaElementos();

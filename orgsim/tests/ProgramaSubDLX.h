@@ -9,6 +9,7 @@
 
 #include "../../common/tests/ConstructorKES.h"
 #include "Avisos.h"
+#include "Configuraciones.h"
 #include "DatosCicloLargo.h"
 #include "EOBR.h"
 #include "EOMD.h"
@@ -72,7 +73,7 @@ protected:
     DatosCicloLargo::TearDown();
   }
   TSimuSubDLX& Simulador() {
-    FSim = std::make_unique<TSimuSubDLX>(FPropietario, nullptr);
+    FSim = std::make_unique<TSimuSubDLX>(FPropietario, nullptr, CreaFicherosConfiguracion);
     FSim->Reiniciar();
     return *FSim;
   }

@@ -117,6 +117,21 @@ TEST_F(SimuSubDLXTest, CreacionTituloYFicheros) {
   EXPECT_GT(std::filesystem::file_size(Ruta(".rd")), 0u);
 }
 
+TEST_F(SimuSubDLXTest, LosFicherosSeEscribenPorLoQueSeLeDaSoloSiFaltaUno) {
+  int llamadas = 0;
+  auto crea = [&] {
+    ++llamadas;
+    CreaFicherosConfiguracion();
+  };
+  { TSimuSubDLX s(FPropietario, nullptr, crea); }
+  EXPECT_EQ(llamadas, 1);
+  { TSimuSubDLX s(FPropietario, nullptr, crea); }
+  EXPECT_EQ(llamadas, 1);
+  std::filesystem::remove(Ruta(".uc"));
+  { TSimuSubDLX s(FPropietario, nullptr, crea); }
+  EXPECT_EQ(llamadas, 2);
+}
+
 using TRegistros = std::vector<std::array<uint8_t, 408>>;
 TRegistros LeeRegistros(const std::string& fichero) {
   TRegistros registros;
@@ -138,7 +153,7 @@ void CambiaRegistro(const std::string& rd, uint8_t clase, uint8_t numero, size_t
 
 TEST_F(SimuSubDLXTest, FicherosDeOrganizacionErroneos) {
   CreaConfiguracionCLCab();
-  auto crea = [&] { TSimuSubDLX s(FPropietario, nullptr); };
+  auto crea = [&] { TSimuSubDLX s(FPropietario, nullptr, CreaFicherosConfiguracion); };
   CambiaRegistro(Ruta(".rd"), RegistroElemento, 20, 5, 8);  // the ALU as an input port
   EXPECT_EQ(TextoDeError<EFalloEO>(crea), "Tipo de Elemento No conocido");
   CambiaRegistro(Ruta(".rd"), RegistroElemento, 20, 5, tteRegistro);  // no ALU

@@ -79,7 +79,8 @@ TMainWin::TMainWin(std::string carpetaImagenes)
   FCreaSimulador = [this](IPropietarioSimulador& p, const std::vector<std::string>* fuentes,
                           bool dlxint) -> std::unique_ptr<TSimulador> {
     if (dlxint) return nullptr;
-    return std::make_unique<TSimuSubDLX>(p, fuentes, CreaVentanaOrganizacion(m_mdiArea, this));
+    return std::make_unique<TSimuSubDLX>(p, fuentes, CreaFicherosConfiguracion,
+                                         CreaVentanaOrganizacion(m_mdiArea, this));
   };
 
   CreaMenus();
