@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "CreaFichCLCAB.h"
+#include "CreaFichCLMPR.h"
+#include "CreaFichccmpr.h"
 #include "CreaFichcccab.h"
 #include "Entorno.h"
 
@@ -26,6 +28,8 @@ struct TConfiguracion {
 const TConfiguracion Configuraciones[] = {
     {0, 1, &TEntorno::FFicCCCab, CreaConfiguracionCCCab},
     {1, 1, &TEntorno::FFicCLCab, CreaConfiguracionCLCab},
+    {0, 0, &TEntorno::FFicCCMpr, CreaConfiguracionCCMpr},
+    {1, 0, &TEntorno::FFicCLMpr, CreaConfiguracionCLMpr},
 };
 
 const TConfiguracion* Seleccionada() {
@@ -55,3 +59,7 @@ void CreaConfiguracionesQueFaltan() {
 void CreaConfiguracionCLCab() { CreaConfiguracion<TCreaFichCLCAB>(Entorno.FFicCLCab); }
 
 void CreaConfiguracionCCCab() { CreaConfiguracion<TCreaFichcccab>(Entorno.FFicCCCab); }
+
+void CreaConfiguracionCCMpr() { CreaConfiguracion<TCreaFichccmpr>(Entorno.FFicCCMpr); }
+
+void CreaConfiguracionCLMpr() { CreaConfiguracion<TCreaFichCLMPR>(Entorno.FFicCLMpr); }

@@ -14,3 +14,5 @@ void CreaConfiguracionesQueFaltan();
 // Each writes the ".rd", ".uc" and ".ani" files of one configuration.
 void CreaConfiguracionCLCab();
 void CreaConfiguracionCCCab();
+void CreaConfiguracionCCMpr();
+void CreaConfiguracionCLMpr();
