@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "EODecodEval.h"
+#include "EOMemMicro.h"
 #include "EOFSCCorto.h"
 #include "EOFSCLargo.h"
 #include "EOFTCCorto.h"
@@ -32,6 +34,8 @@ std::unique_ptr<TElemOrg> CreaElementoUC(TSuperficie* p, const TConfEO& c) {
     case tteFS:
       if (largo) return std::make_unique<TEOFSCLargo>(p, c);
       return std::make_unique<TeoFsCCorto>(p, c);
+    case tteDecodEval: return std::make_unique<TEODecodEval>(p, c);
+    case tteMemMicro: return std::make_unique<TEOMemMicro>(p, c);
     default: break;
   }
   throw EFalloEO("Tipo de Elemento No conocido");

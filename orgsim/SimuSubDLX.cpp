@@ -8,6 +8,7 @@
 #include "EOAdapALU.h"
 #include "EOBR.h"
 #include "EOES.h"
+#include "EOESMPR.h"
 #include "EOEVAL.h"
 #include "EOMD.h"
 #include "EOMI.h"
@@ -18,6 +19,7 @@
 #include "EOUC.h"
 #include "Excepciones.h"
 #include "Memoria.h"
+#include "ReglasFijas.h"
 #include "RutaConfiguracion.h"
 #include "TablaConf.h"
 #include "Wire.h"
@@ -109,6 +111,7 @@ void TSimuSubDLX::CreaElementos() {
       case tteMult4: e = Nuevo<TEOSex>(s, c); break;
       case tteExtensor:
         if (Entorno.FCableada == 1) e = Nuevo<TEOES>(s, c);
+        if (Entorno.FCableada == 0) e = Nuevo<TEOESMPR>(s, c);
         break;
       case tteAdapALU: e = Nuevo<TEOAdapALU>(s, c); break;
       case tteUC: e = Nuevo<TEOUC>(s, c, &FUC); break;
@@ -242,6 +245,9 @@ void TSimuSubDLX::ColorearCables() {
       w->SetColor(Entorno.FColorDatosInactivo);
       w->ActualizaEtiqueta();
     }
+    // The selector is the unit's inner wire 13, which a unit of other files may lack.
+    if (Entorno.FCableada == 0 && FUC->Cables().size() >= 13)
+      AplicaReglasFijas(Entorno.FCicloLargo == 1, FUC->ValorMuxMicro(), FCables, Entorno.FColorControlActivo);
     FUC->ColorearFichero();
     return;
   }

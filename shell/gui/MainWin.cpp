@@ -346,7 +346,9 @@ void TMainWin::CargaConfiguracion() {
 
   MuestraEstado("Creando ficheros de configuracion");
   CreaConfiguracionCLCab();
+  CreaConfiguracionCLMpr();
   CreaConfiguracionCCCab();
+  CreaConfiguracionCCMpr();
   CreaConfiguracionesQueFaltan();
 
   Entorno.FDLXint = f.DLXint();
@@ -593,8 +595,9 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   FFuentes = std::move(fuentes);
   const bool dlxint = Entorno.FDLXint != 0;
   try {
-    // The microprogrammed units are not built yet: refuse them like DLXint.
-    auto simulador = (!dlxint && !Entorno.FCableada) ? nullptr : FCreaSimulador(FPropietario, &FFuentes, dlxint);
+    // Microprogram files are not read yet: a unit that needs one is refused like DLXint.
+    const bool conFichero = !dlxint && !Entorno.FCableada && Entorno.FUsaMicrocodigo;
+    auto simulador = conFichero ? nullptr : FCreaSimulador(FPropietario, &FFuentes, dlxint);
     if (!simulador) {
       // A refused model is not kept as the choice the settings save.
       Entorno.FDLXint = dlxintAnterior;
