@@ -92,11 +92,10 @@ void TEOUC::CreaCables(const std::string& fichero) {
     const TConfWire& c = tabla.Get(i);
     auto w = std::make_unique<TWire>(FPropietario, Entorno.FUCAbierta == 1, c);
     w->SetColor(Entorno.FColorControlInactivo);
-    for (const TExtremoWire& extremo : {w->Origen(), w->Destino()})
-      if (extremo.Elemento != 0)
-        FElementos[IndiceConfiguracion(extremo.Elemento, FElementos.size())]->AddWire(w.get(), extremo);
+    AtaCable(FElementos, w.get());
     FCables.push_back(std::move(w));
   }
+  CompruebaPuertosAtados(FElementos);
 }
 
 void TEOUC::CreaSegmentos(const std::string& fichero) {

@@ -133,12 +133,11 @@ void TSimuSubDLX::CreaCables() {
   for (int i = 1; i <= tabla.Count(); ++i) {
     auto w = std::make_unique<TWire>(&FVentanaOrganizacion->Superficie(), true, tabla.Get(i));
     w->SetColor(Entorno.FColorDatosInactivo);
-    for (const TExtremoWire& extremo : {w->Origen(), w->Destino()})
-      if (extremo.Elemento != 0)
-        FElementos[IndiceConfiguracion(extremo.Elemento, FElementos.size())]->AddWire(w.get(), extremo);
+    AtaCable(FElementos, w.get());
     if (w->FTipo == TTipoWire::Conducido) FConducidos.push_back(w.get());
     FCables.push_back(std::move(w));
   }
+  CompruebaPuertosAtados(FElementos);
 }
 
 void TSimuSubDLX::CreaSegmentos() {
