@@ -21,6 +21,7 @@ public:
   void Reset() override;
   // Inputs: 1 opcode, 2 function field, 3 zero flag; output 1 the micro-address.
   void Execute() override;
+  TPuertosUsados PuertosUsados() const override { return {3, 1, 0}; }
 
   std::array<TEntradaDecod, 64> FTablaCO;
   std::array<TEntradaDecod, 64> FTablaFunc;

@@ -10,6 +10,7 @@
 class TEOESMPR : public TElemOrg {
 public:
   using TElemOrg::TElemOrg;
+  TPuertosUsados PuertosUsados() const override { return {1, 1, 1}; }
   void Execute() override {
     TWire* control = GetControlWire(1);
     if (!Listo(GetInputWire(1)) || !Listo(control)) return;

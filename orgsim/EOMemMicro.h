@@ -29,6 +29,7 @@ public:
   void Reset() override;
   // Input 1 the micro-address; -1 ends the program.
   void Execute() override;
+  TPuertosUsados PuertosUsados() const override { return {1, FPuertoMux, 0}; }
 
   // Control string s (rightmost character control output 1): "0" gives 0, any other 1.
   void AnadeMicroinstruccion(const char* s, int32_t alu, int32_t extensor, uint8_t mux);

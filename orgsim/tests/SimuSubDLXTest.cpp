@@ -193,12 +193,17 @@ TEST_F(SimuSubDLXTest, FicherosDanadosSeRechazanAlConstruir) {
   k.Codigo(0, p.codigo).Datos(0x2000, p.datos);
   const std::string kes = k.Guarda(FDir + "/prog.kes");
   Entorno.FFicCCCab = "FicCCCab";
+  Entorno.FFicCCMpr = "FicCCMpr";
+  Entorno.FFicCLMpr = "FicCLMpr";
   int rechazos = 0, casos = 0;
-  for (Flag largo : {0, 1}) {
+  for (auto [largo, cableada] : {std::pair<Flag, Flag>{0, 1}, {1, 1}, {0, 0}, {1, 0}}) {
     Entorno.FCicloLargo = largo;
+    Entorno.FCableada = cableada;
     CreaFicherosConfiguracion();
     const std::string base = RutaConfiguracion();
-    for (const char* extension : {".rd", ".uc"}) {
+    // The microprogrammed datapaths are drawn as the hardwired ones: their units only.
+    for (const char* extension : {".uc", ".rd"}) {
+      if (!cableada && extension == std::string(".rd")) continue;
       const TRegistros originales = LeeRegistros(base + extension);
       for (size_t i = 0; i < originales.size(); ++i) {
         if (originales[i][0] != RegistroCable) continue;
@@ -212,7 +217,7 @@ TEST_F(SimuSubDLXTest, FicherosDanadosSeRechazanAlConstruir) {
           ++casos;
           std::unique_ptr<TSimuSubDLX> s;
           try {
-            s = std::make_unique<TSimuSubDLX>(FPropietario, nullptr);
+            s = std::make_unique<TSimuSubDLX>(FPropietario, nullptr, CreaFicherosConfiguracion);
           } catch (const EFalloEO&) {
             ++rechazos;
             continue;
