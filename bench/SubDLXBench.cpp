@@ -7,7 +7,6 @@
 
 #include "../common/tests/ConstructorKES.h"
 #include "BombaMensajes.h"
-#include "Configuraciones.h"
 #include "Entorno.h"
 #include "SimuSubDLX.h"
 #include "VentanasSinPantalla.h"
@@ -51,7 +50,7 @@ void BM_CicloSubDLX(benchmark::State& state) {
   // event loop itself stands still here).
   BombaMensajes::Instala([] {});
   TPropietarioSinPantalla propietario;
-  TSimuSubDLX sim(propietario, nullptr, CreaFicherosConfiguracion);
+  TSimuSubDLX sim(propietario, nullptr);
   sim.Reiniciar();
   sim.CargarPrograma(programa.ruta);
   int64_t ciclos = 0;

@@ -109,10 +109,12 @@ bool BuscaInstruccion(uint32_t codigoOp, uint32_t funcion, TInfoInstruccion& ent
   return e != nullptr;
 }
 
-bool CuentaInstruccion(uint32_t codigoOp, uint32_t funcion) {
+bool CuentaInstruccion(uint32_t codigoOp, uint32_t funcion) { return CuentaEntrada(codigoOp, funcion) != nullptr; }
+
+const TInfoInstruccion* CuentaEntrada(uint32_t codigoOp, uint32_t funcion) {
   TInfoInstruccion* e = Busca(codigoOp, funcion);
   if (e) ++e->Contador;
-  return e != nullptr;
+  return e;
 }
 
 void BorraContadoresInstrucciones() {

@@ -43,4 +43,6 @@ extern std::array<TInfoInstruccion, NumInstrucciones> TablaInstrucciones;
 bool BuscaInstruccion(uint32_t codigoOp, uint32_t funcion, TInfoInstruccion& entrada);
 // The same match, counting one more execution of the entry.
 bool CuentaInstruccion(uint32_t codigoOp, uint32_t funcion);
+// The same, giving the entry counted; null when none matches.
+const TInfoInstruccion* CuentaEntrada(uint32_t codigoOp, uint32_t funcion);
 void BorraContadoresInstrucciones();

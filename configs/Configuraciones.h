@@ -3,7 +3,9 @@
 // live, and writing them into the data directory.
 #include <string>
 
-#include "RutaConfiguracion.h"
+// FDirDatos + the base name selected by FCicloLargo and FCableada of Entorno;
+// FDirDatos alone for any other flag value. Callers append ".rd", ".uc", ".ani".
+std::string RutaConfiguracion();
 
 // Writes the three files of the selected configuration; nothing for other flag values.
 void CreaFicherosConfiguracion();
@@ -14,5 +16,3 @@ void CreaConfiguracionesQueFaltan();
 // Each writes the ".rd", ".uc" and ".ani" files of one configuration.
 void CreaConfiguracionCLCab();
 void CreaConfiguracionCCCab();
-void CreaConfiguracionCCMpr();
-void CreaConfiguracionCLMpr();

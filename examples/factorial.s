@@ -1,5 +1,7 @@
 ; Factorial de n por sumas repetidas (SubDLX no multiplica).
 ; Al terminar deja 5! = 120 en la palabra "resultado" y en R2.
+; Tras cada salto va add r0, r0, r0: DLXint ejecuta siempre la instruccion
+; que sigue a un salto (hueco de retardo) y SubDLX no; asi ambos dan lo mismo.
 
         .data
 n:         .word 5
@@ -11,14 +13,18 @@ _main:  lw      r1, n           ; r1: factor actual, de n hasta 1
         lw      r5, uno
         add     r2, r5, r0      ; r2: producto acumulado, empieza en 1
 externo: beqz   r1, fin
+        add     r0, r0, r0      ; hueco de retardo
         add     r3, r0, r0      ; r3 := r2 * r1, sumando r2 r1 veces
         add     r4, r1, r0      ; r4: sumas que faltan
 interno: beqz   r4, siguiente
+        add     r0, r0, r0      ; hueco de retardo
         add     r3, r3, r2
         sub     r4, r4, r5
         beqz    r0, interno
+        add     r0, r0, r0      ; hueco de retardo
 siguiente: add  r2, r3, r0
         sub     r1, r1, r5
         beqz    r0, externo
+        add     r0, r0, r0      ; hueco de retardo
 fin:    sw      resultado, r2
         trap    0

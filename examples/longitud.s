@@ -2,6 +2,8 @@
 ; SubDLX solo lee palabras (lw), asi que cada caracter ocupa una
 ; palabra: la cadena es "Hola, DLX" en codigo ASCII.
 ; Al terminar deja la longitud (9) en la palabra "longitud" y en R3.
+; Tras cada salto va add r0, r0, r0: DLXint ejecuta siempre la instruccion
+; que sigue a un salto (hueco de retardo) y SubDLX no; asi ambos dan lo mismo.
 
         .data
 cadena:   .word 72, 111, 108, 97, 44, 32, 68, 76, 88, 0
@@ -16,8 +18,10 @@ _main:  add     r2, r0, r0      ; r2: desplazamiento del caracter
         lw      r5, uno
 bucle:  lw      r6, cadena(r2)
         beqz    r6, fin         ; el 0 final
+        add     r0, r0, r0      ; hueco de retardo
         add     r3, r3, r5
         add     r2, r2, r4
         beqz    r0, bucle
+        add     r0, r0, r0      ; hueco de retardo
 fin:    sw      longitud, r3
         trap    0

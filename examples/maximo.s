@@ -1,5 +1,7 @@
 ; Maximo de un vector de enteros con signo.
 ; Al terminar deja el maximo (93) en la palabra "maximo" y en R3.
+; Tras cada salto va add r0, r0, r0: DLXint ejecuta siempre la instruccion
+; que sigue a un salto (hueco de retardo) y SubDLX no; asi ambos dan lo mismo.
 
         .data
 vector: .word   12, -5, 93, 40, -7, 61
@@ -16,12 +18,15 @@ _main:  lw      r1, n
         add     r2, r4, r0      ; r2: desplazamiento del siguiente
         sub     r1, r1, r5      ; r1: elementos que quedan por mirar
 bucle:  beqz    r1, fin
+        add     r0, r0, r0      ; hueco de retardo
         lw      r6, vector(r2)
         slt     r7, r3, r6      ; r7 = 1 cuando r3 < r6
         beqz    r7, sigue
+        add     r0, r0, r0      ; hueco de retardo
         add     r3, r6, r0      ; nuevo maximo
 sigue:  add     r2, r2, r4
         sub     r1, r1, r5
         beqz    r0, bucle
+        add     r0, r0, r0      ; hueco de retardo
 fin:    sw      maximo, r3
         trap    0

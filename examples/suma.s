@@ -1,6 +1,8 @@
 ; Suma de los elementos de un vector.
 ; Al terminar deja la suma (150) en la palabra "suma" y en R3.
 ; SubDLX no tiene inmediatos: las constantes se leen de memoria.
+; Tras cada salto va add r0, r0, r0: DLXint ejecuta siempre la instruccion
+; que sigue a un salto (hueco de retardo) y SubDLX no; asi ambos dan lo mismo.
 
         .data
 vector: .word   10, 20, 30, 40, 50
@@ -16,10 +18,12 @@ _main:  lw      r1, n           ; r1: elementos que quedan
         add     r2, r0, r0      ; r2: desplazamiento dentro del vector
         add     r3, r0, r0      ; r3: suma parcial
 bucle:  beqz    r1, fin
+        add     r0, r0, r0      ; hueco de retardo
         lw      r6, vector(r2)
         add     r3, r3, r6
         add     r2, r2, r4
         sub     r1, r1, r5
         beqz    r0, bucle       ; salto incondicional
+        add     r0, r0, r0      ; hueco de retardo
 fin:    sw      suma, r3
         trap    0

@@ -14,5 +14,4 @@ public:
     WriteOutput(1, CodigoFuncionALU(funcion, bit));
     FEjecutado = true;
   }
-  TPuertosUsados PuertosUsados() const override { return {2, 1, 0}; }
 };

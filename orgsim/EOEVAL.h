@@ -10,5 +10,4 @@ public:
     WriteOutput(1, ReadInput(1) == 0 ? 1 : 0);
     FEjecutado = true;
   }
-  TPuertosUsados PuertosUsados() const override { return {1, 1, 0}; }
 };

@@ -89,6 +89,7 @@ public:
   virtual void Refresca() = 0;
   virtual void Minimiza() = 0;
   virtual void SetHabilitada(bool habilitada) = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
 };
 
 // The dialog's data for an instruction word.
@@ -161,8 +162,10 @@ public:
   void Refresca() override { ++FRefrescos; }
   void Minimiza() override { FMinimizada = true; }
   void SetHabilitada(bool habilitada) override { FHabilitada = habilitada; }
+  void SetCaption(const std::string& caption) override { FCaption = caption; }
 
   std::unique_ptr<TVistaRegistrosRutaDatos> FVista;
+  std::string FCaption;
   int FRefrescos = 0;
   bool FMinimizada = false;
   bool FHabilitada = true;

@@ -5,6 +5,7 @@
 // simulators, so tests drive it with a scripted one.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -105,6 +106,15 @@ public:
     FDLXint = false;
     viejo.reset();
   }
+
+  // A load into the simulator, after its creation and at each re-run: reset,
+  // the program, then what the model adds to it (FTrasCargar).
+  void Carga(const std::string& fichero) {
+    FSimulador->Reiniciar();
+    FSimulador->CargarPrograma(fichero);
+    if (FTrasCargar) FTrasCargar(*FSimulador);
+  }
+  std::function<void(Simulador&)> FTrasCargar;
 
   // Counters of the last complete run.
   int32_t MilisegundosCompleta() const { return FMilisegundos; }
@@ -224,8 +234,7 @@ public:
   // session goes on.
   void ReEjecucion() {
     try {
-      FSimulador->Reiniciar();
-      FSimulador->CargarPrograma(Entorno.FFicheroPrograma);
+      Carga(Entorno.FFicheroPrograma);
     } catch (...) {
       Avisos().Error(TextoExcepcion(std::current_exception()));
       CambiaEstado(TEstadoKESU::SinPrograma);

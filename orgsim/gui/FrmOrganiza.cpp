@@ -18,10 +18,11 @@
 #include "UtilidadesSistema.h"
 #include "VentanaHija.h"
 
-TFrmOrganiza::TFrmOrganiza(QWidget* propietario) : QWidget(propietario) {
+TFrmOrganiza::TFrmOrganiza(QWidget* propietario, const char* caption, int contexto, QSize tam)
+    : QWidget(propietario), FContexto(contexto) {
   setObjectName("FrmOrganiza");
-  setWindowTitle("Organización SUBDLX");
-  AyudaConF1(this, ContextoAyuda);
+  setWindowTitle(caption);
+  AyudaConF1(this, FContexto);
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
   FDesplazamiento = new QScrollArea(this);
@@ -32,15 +33,16 @@ TFrmOrganiza::TFrmOrganiza(QWidget* propietario) : QWidget(propietario) {
   // The surface fills the window when the window is the larger.
   FDesplazamiento->setWidgetResizable(true);
   capa->addWidget(FDesplazamiento);
-  resize(660, 460);
+  resize(tam);
 }
 
 void TFrmOrganiza::MuestraMenu(int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   TMenu menu;
   menu.Name = "OrganizaPopUp" + t;
-  menu.Items.push_back({"Imprimir", "miImprimir" + t, false, true, ContextoAyuda, [this] { Imprime(); }});
-  menu.Items.push_back({"¿Qué es esto?", "miAyuda" + t, false, true, ContextoAyuda, [] { AyudaEnLinea(ContextoAyuda); }});
+  menu.Items.push_back({"Imprimir", "miImprimir" + t, false, true, FContexto, [this] { Imprime(); }});
+  menu.Items.push_back(
+      {"¿Qué es esto?", "miAyuda" + t, false, true, FContexto, [this] { AyudaEnLinea(FContexto); }});
   FSuperficie->MuestraMenu(menu, x, y);
 }
 
@@ -85,6 +87,38 @@ void TFrmOrganiza::closeEvent(QCloseEvent* evento) {
     showMinimized();
 }
 
+QMdiSubWindow* MarcoEnArea(QMdiArea* area, TFrmOrganiza* ventana) {
+  if (!area) return nullptr;
+  QMdiSubWindow* marco = area->addSubWindow(ventana);
+  // Minimise and close only: the drawing has its own size.
+  BotonesHija(marco);
+  marco->resize(ventana->size());
+  return marco;
+}
+
+void MuestraDelanteEnArea(TFrmOrganiza* ventana, QMdiSubWindow* marco) {
+  QWidget* w = marco ? static_cast<QWidget*>(marco) : ventana;
+  if (!w) return;
+  w->showNormal();
+  if (marco && marco->mdiArea()) {
+    // As large as the drawing allows, centred in the main window's working area.
+    QMdiArea* mdi = marco->mdiArea();
+    const QSize area = mdi->isVisible() ? mdi->viewport()->size() : mdi->size();
+    if (ventana) {
+      const QMargins m = marco->contentsMargins();
+      const int titulo = marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, marco);
+      const QSize bordes(m.left() + m.right(), m.top() + m.bottom() + titulo);
+      ventana->AjustaAlDibujo(area - bordes);
+      marco->resize(ventana->size() + bordes);
+    }
+    marco->move(std::max(0, (area.width() - marco->width()) / 2), std::max(0, (area.height() - marco->height()) / 2));
+    mdi->setActiveSubWindow(marco);
+  } else if (ventana) {
+    ventana->AjustaAlDibujo({});
+  }
+  w->raise();
+}
+
 namespace {
 
 class TVentanaOrganizacionQt : public IVentanaOrganizacion {
@@ -109,29 +143,7 @@ public:
   void SetColor(TColor color) override {
     if (FVentana) FVentana->Superficie()->SetColorFondo(color);
   }
-  void MuestraDelante() override {
-    QWidget* w = Ventana();
-    if (!w) return;
-    w->showNormal();
-    if (FMarco && FMarco->mdiArea()) {
-      // As large as the drawing allows, centred in the main window's working area.
-      QMdiArea* mdi = FMarco->mdiArea();
-      const QSize area = mdi->isVisible() ? mdi->viewport()->size() : mdi->size();
-      if (FVentana) {
-        const QMargins m = FMarco->contentsMargins();
-        const int titulo = FMarco->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, FMarco);
-        const QSize bordes(m.left() + m.right(), m.top() + m.bottom() + titulo);
-        FVentana->AjustaAlDibujo(area - bordes);
-        FMarco->resize(FVentana->size() + bordes);
-      }
-      FMarco->move(std::max(0, (area.width() - FMarco->width()) / 2),
-                   std::max(0, (area.height() - FMarco->height()) / 2));
-      mdi->setActiveSubWindow(FMarco);
-    } else if (FVentana) {
-      FVentana->AjustaAlDibujo({});
-    }
-    w->raise();
-  }
+  void MuestraDelante() override { MuestraDelanteEnArea(FVentana, FMarco); }
 
 private:
   QWidget* Ventana() const { return FMarco ? static_cast<QWidget*>(FMarco.data()) : FVentana.data(); }
@@ -144,12 +156,5 @@ private:
 
 std::unique_ptr<IVentanaOrganizacion> CreaVentanaOrganizacion(QMdiArea* area, QWidget* propietario) {
   auto* frm = new TFrmOrganiza(area ? nullptr : propietario);
-  QMdiSubWindow* marco = nullptr;
-  if (area) {
-    marco = area->addSubWindow(frm);
-    // Minimise and close only: the drawing has its own size.
-    BotonesHija(marco);
-    marco->resize(frm->size());
-  }
-  return std::make_unique<TVentanaOrganizacionQt>(frm, marco);
+  return std::make_unique<TVentanaOrganizacionQt>(frm, MarcoEnArea(area, frm));
 }

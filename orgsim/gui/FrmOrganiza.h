@@ -7,6 +7,7 @@
 #include "VentanaOrganizacion.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 class QScrollArea;
 class TSuperficieQt;
 
@@ -15,7 +16,8 @@ class TFrmOrganiza : public QWidget {
 public:
   static constexpr int ContextoAyuda = IVentanaOrganizacion::ContextoAyuda;
 
-  explicit TFrmOrganiza(QWidget* propietario = nullptr);
+  explicit TFrmOrganiza(QWidget* propietario = nullptr)
+      : TFrmOrganiza(propietario, "Organización SUBDLX", ContextoAyuda, QSize(660, 460)) {}
 
   TSuperficieQt* Superficie() const { return FSuperficie; }
   // The window's own menu at a screen point.
@@ -27,10 +29,13 @@ public:
   void AjustaAlDibujo(QSize limite);
 
 protected:
+  // A drawing window of another caption, help topic and first size.
+  TFrmOrganiza(QWidget* propietario, const char* caption, int contexto, QSize tam);
   // Closing only minimises it: it lives as long as the simulator.
   void closeEvent(QCloseEvent* evento) override;
 
 private:
+  int FContexto;
   QScrollArea* FDesplazamiento;
   TSuperficieQt* FSuperficie;
 };
@@ -39,3 +44,9 @@ private:
 // (else a window of its own). The simulator owns it; when Qt frees it first,
 // the simulator draws on a surface that shows nothing.
 std::unique_ptr<IVentanaOrganizacion> CreaVentanaOrganizacion(QMdiArea* area, QWidget* propietario = nullptr);
+
+// The window's frame in the MDI area; none without an area.
+QMdiSubWindow* MarcoEnArea(QMdiArea* area, TFrmOrganiza* ventana);
+// Shows the window in front, as large as its drawing allows within the MDI
+// area, centred there (either may be null).
+void MuestraDelanteEnArea(TFrmOrganiza* ventana, QMdiSubWindow* marco);

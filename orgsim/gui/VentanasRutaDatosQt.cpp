@@ -58,6 +58,11 @@ public:
   void SetHabilitada(bool habilitada) override {
     if (QWidget* w = Ventana()) w->setEnabled(habilitada);
   }
+  void SetCaption(const std::string& caption) override {
+    const QString c = QString::fromStdString(caption);
+    if (FVentana) FVentana->setWindowTitle(c);
+    if (FMarco) FMarco->setWindowTitle(c);
+  }
 
 private:
   QWidget* Ventana() const { return FMarco ? static_cast<QWidget*>(FMarco.data()) : FVentana.data(); }

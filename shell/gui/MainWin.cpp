@@ -26,14 +26,18 @@
 #include "NombresImagenes.h"
 #include "RetardoFrm.h"
 #include "Selectores.h"
+#include "SimuDLXint.h"
 #include "SimuSubDLX.h"
 #include "TeclaAyuda.h"
 #include "FrmOrganiza.h"
+#include "FrmSistema.h"
 #include "SelecProcDlg.h"
 #include "TablaInstrucciones.h"
 #include "Terminacion.h"
 #include "UtilidadesSistema.h"
 #include "VentanasRutaDatosQt.h"
+#include "VentanasSistema.h"
+#include "VentanasSistemaQt.h"
 
 namespace {
 const char* const kCaption = "KESU (Kesudora)";
@@ -71,6 +75,7 @@ TMainWin::TMainWin(std::string carpetaImagenes)
   // Wire, bus and register dialogs, and the element windows, live in this window.
   InstalaDialogosOrgQt();
   InstalaVentanasRutaDatosQt(m_mdiArea, [this] { Redibuja(); });
+  InstalaVentanasSistemaQt(this);
   m_timer.setObjectName("m_timer");
   m_timer.setInterval(1000);
   connect(&m_timer, &QTimer::timeout, this, Protegido([this] { FControl.PasoTemporizador(); }));
@@ -78,9 +83,12 @@ TMainWin::TMainWin(std::string carpetaImagenes)
   FMuestraSelecProc = [](TSelecProcDlg& d) { return d.exec() == QDialog::Accepted; };
   FCreaSimulador = [this](IPropietarioSimulador& p, const std::vector<std::string>* fuentes,
                           bool dlxint) -> std::unique_ptr<TSimulador> {
-    if (dlxint) return nullptr;
-    return std::make_unique<TSimuSubDLX>(p, fuentes, CreaFicherosConfiguracion,
-                                         CreaVentanaOrganizacion(m_mdiArea, this));
+    if (dlxint) return std::make_unique<TSimuDLXint>(p, fuentes, CreaDiagramaSistema(m_mdiArea, this));
+    return std::make_unique<TSimuSubDLX>(p, fuentes, CreaVentanaOrganizacion(m_mdiArea, this));
+  };
+  // The system level's programs find the trap vector table in memory.
+  FControl.FTrasCargar = [](TSimulador& s) {
+    if (auto* d = dynamic_cast<TSimuDLXint*>(&s)) d->EscribeTablaVectores();
   };
 
   CreaMenus();
@@ -95,6 +103,7 @@ TMainWin::~TMainWin() {
   // The simulator's windows are children of this window: it goes first.
   FControl.LiberaSimulador();
   InstalaVentanasRutaDatos(nullptr);
+  InstalaVentanasSistema(nullptr);
   InstalaDialogosOrg(nullptr);
   if (Entorno.FTemporizador == &FTemporizador) Entorno.FTemporizador = nullptr;
   if (Entorno.FModuloRecursos == FImagenes.get()) Entorno.FModuloRecursos = nullptr;
@@ -346,9 +355,7 @@ void TMainWin::CargaConfiguracion() {
 
   MuestraEstado("Creando ficheros de configuracion");
   CreaConfiguracionCLCab();
-  CreaConfiguracionCLMpr();
   CreaConfiguracionCCCab();
-  CreaConfiguracionCCMpr();
   CreaConfiguracionesQueFaltan();
 
   Entorno.FDLXint = f.DLXint();
@@ -595,9 +602,8 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   FFuentes = std::move(fuentes);
   const bool dlxint = Entorno.FDLXint != 0;
   try {
-    // Microprogram files are not read yet: a unit that needs one is refused like DLXint.
-    const bool conFichero = !dlxint && !Entorno.FCableada && Entorno.FUsaMicrocodigo;
-    auto simulador = conFichero ? nullptr : FCreaSimulador(FPropietario, &FFuentes, dlxint);
+    // The microprogrammed units are not built yet: refuse them like DLXint.
+    auto simulador = (!dlxint && !Entorno.FCableada) ? nullptr : FCreaSimulador(FPropietario, &FFuentes, dlxint);
     if (!simulador) {
       // A refused model is not kept as the choice the settings save.
       Entorno.FDLXint = dlxintAnterior;
@@ -608,8 +614,7 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
       return;
     }
     FControl.SetSimulador(std::move(simulador), dlxint);
-    FControl.Actual()->Reiniciar();
-    FControl.Actual()->CargarPrograma(fichero);
+    FControl.Carga(fichero);
   } catch (...) {
     Avisos().Error(TextoExcepcion(std::current_exception()));
     FControl.CambiaEstado(TEstadoKESU::SinPrograma);

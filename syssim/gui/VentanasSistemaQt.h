@@ -1,6 +1,5 @@
 #pragma once
-// The system level's device windows as Qt windows.
+// The system level's device windows in Qt; installed by the main window.
 class QWidget;
 
-// Installs them, owned by the main window; null puts back the headless ones.
 void InstalaVentanasSistemaQt(QWidget* principal);

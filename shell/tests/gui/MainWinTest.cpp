@@ -28,6 +28,8 @@
 #include "Guardia.h"
 #include "ListaMenuItems.h"
 #include "MainWin.h"
+#include "Memoria.h"
+#include "SimuDLXint.h"
 #include "RetardoFrm.h"
 #include "SelecProcDlg.h"
 #include "SesionPrueba.h"
@@ -78,6 +80,7 @@ protected:
   // The main window after its start, with a scripted simulator.
   TMainWin& Arranca() {
     FVentana = std::make_unique<TMainWin>(KESU_HOME_DIR);
+    FCreaReal = FVentana->FCreaSimulador;
     FVentana->FCreaSimulador = [this](IPropietarioSimulador& p, const std::vector<std::string>* fuentes,
                                       bool) -> std::unique_ptr<TSimulador> {
       ++FSimuladoresCreados;
@@ -108,6 +111,7 @@ protected:
   GuionAvisos FAvisos;
   GuionSelectores FSelectores;
   std::unique_ptr<TMainWin> FVentana;
+  decltype(TMainWin::FCreaSimulador) FCreaReal;  // the window's own simulators
   int FSimuladoresCreados = 0;
   bool FAceptaDialogo = true;
   std::string FTituloDialogo;
@@ -120,11 +124,8 @@ TEST_F(MainWinTest, StartReadsTheSettingsMakesTheDirectoriesAndWaitsForAProgram)
   EXPECT_FALSE(v.m_tbControl->isHidden());
   for (const char* d : {"tmp", "help", "microcodigo", "dlxbin", "datos"}) EXPECT_TRUE(fs::is_directory(FDir + d)) << d;
   EXPECT_EQ(Entorno.FDirDatos, FDir + "datos/");
-  // All four configurations are written at every start.
-  for (const char* base : {"FicCLCab", "FicCLMpr", "FicCCCab", "FicCCMpr"})
-    for (const char* ext : {".rd", ".uc", ".ani"})
-      EXPECT_TRUE(fs::exists(FDir + "datos/" + base + ext)) << base << ext;
-  EXPECT_EQ(fs::file_size(FDir + "datos/FicCLMpr.rd"), 66504u);
+  for (const char* f : {"FicCLCab.rd", "FicCLCab.uc", "FicCLCab.ani", "FicCCCab.rd"})
+    EXPECT_TRUE(fs::exists(FDir + "datos/" + f)) << f;
   EXPECT_EQ(Entorno.FTamMemoria, 64);
   EXPECT_EQ(Entorno.FUCAbierta, 1);
   EXPECT_EQ(Entorno.FTemporizador != nullptr, true);
@@ -230,41 +231,46 @@ TEST_F(MainWinTest, AModelNotBuiltYetIsRefusedAndNotKeptAsTheChoice) {
     return true;
   };
   FAvisos->FCajas.clear();
-  // A SubDLX program runs on the built-in microprogram.
   v.CargaEjecutable(Programa("prog.kes"));
-  EXPECT_TRUE(FAvisos->Textos().empty());
-  EXPECT_EQ(FSimuladoresCreados, 1);
-  EXPECT_EQ(Entorno.FCableada, 0);
-  EXPECT_EQ(v.Control().Estado(), TEstadoKESU::EnEspera);
-
-  // One of the whole instruction set needs a microprogram file, not read yet.
-  Entorno.FCableada = 1;
-  v.FMuestraSelecProc = [](TSelecProcDlg& d) {
-    d.m_efMicroprograma->setText("/home/ana/todo.mcd");
-    return true;
-  };
-  ConstructorKES todo;
-  todo.subdlx = 0;
-  todo.Codigo(0, {0x44000000});
-  v.CargaEjecutable(todo.Guarda(FDir + "todo.kes"));
   EXPECT_EQ(FAvisos->Textos(), (std::vector<std::string>{"Este modelo de procesador no está disponible"}));
-  EXPECT_EQ(FSimuladoresCreados, 1);
+  EXPECT_EQ(FSimuladoresCreados, 0);
   EXPECT_EQ(v.Simulador(), nullptr);
   EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
   EXPECT_EQ(Entorno.FCableada, 1);
 
-  // A program with a stack zone: the dialog itself chose DLXint.
+}
+
+TEST_F(MainWinTest, AProgramWithAStackZoneRunsOnDLXintToItsEndAndAgain) {
+  auto& v = Arranca();
+  v.FCreaSimulador = FCreaReal;
   ConstructorKES k;
-  k.subdlx = 1;
   k.pila = 1;
-  k.Codigo(0, {0x44000000});
+  k.entrada = 0x100;
+  // addi r1, r0, 5; addi r1, r1, 1; trap 0
+  k.Codigo(0x100, {0x20010005, 0x20210001, 0x44000000}).Datos(0x8000, std::vector<uint8_t>(256), 2);
+  // The dialog itself chooses DLXint for a stack zone.
   v.FMuestraSelecProc = [](TSelecProcDlg&) { return true; };
-  v.FCreaSimulador = [](IPropietarioSimulador&, const std::vector<std::string>*, bool) {
-    return std::unique_ptr<TSimulador>();  // DLXint is not there yet
-  };
   v.CargaEjecutable(k.Guarda(FDir + "pila.kes"));
-  EXPECT_EQ(v.Simulador(), nullptr);
-  EXPECT_EQ(Entorno.FDLXint, 0);
+  EXPECT_EQ(Entorno.FDLXint, 1);
+  auto* s = dynamic_cast<TSimuDLXint*>(v.Simulador());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(v.Control().Estado(), TEstadoKESU::EnEspera);
+  // The vector table came with the load: its shared return at 0x3C.
+  EXPECT_EQ(s->Memoria().Imagen().BuscaBloque(0x3C)->FTipo, TipoZonaMemoria::Datos);
+  EXPECT_FALSE(v.m_miUCAbierta->isEnabled());
+  for (int vez = 0; vez < 2; ++vez) {
+    FAvisos->FCajas.clear();
+    v.m_miCompleta->trigger();
+    EXPECT_EQ(Estado(), "Final de ejecucion del programa");
+    EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{"Fin de Simulacion"});
+    EXPECT_EQ(s->UCP()->R(1), 6u);
+    EXPECT_EQ(s->Instrucciones(), 2);
+    ASSERT_TRUE(v.m_miReEjecucion->isEnabled());
+    v.m_miReEjecucion->trigger();
+    EXPECT_EQ(v.Simulador(), s);
+    EXPECT_EQ(s->UCP()->R(1), 0u);
+    EXPECT_EQ(s->Memoria().Imagen().BuscaBloque(0x3C)->FTipo, TipoZonaMemoria::Datos);
+  }
 }
 
 TEST_F(MainWinTest, TheCommandLineLoadsOneKnownFileOnly) {

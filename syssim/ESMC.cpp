@@ -1,0 +1,254 @@
+#include "ESMC.h"
+
+#include "ESPeriferico.h"
+#include "Excepciones.h"
+#include "MapaSistema.h"
+#include "Memoria.h"
+#include "NombresImagenes.h"
+
+TESMC::TESMC(const TConfES& conf) : TElemSis(conf) {}
+
+TESMC::~TESMC() = default;
+
+void TESMC::Reset() {
+  FRegIni = FRegFin = 0;
+  FRegCtrl = 0;
+  SetCopiaAtras(false);
+  SetAcierto(false);
+  SetActivo(false);
+  FBloques = std::make_unique<TListBloques>(Entorno.FTamBloque, Entorno.FNumBloques);
+  FIndice = 0;
+  FUltimoRango = -1;
+  OlvidaClases();
+  Actualiza();
+}
+
+uint8_t TESMC::Clase(uint32_t direccion, uint8_t claseMapa) {
+  if (claseMapa != tcaMemoria) return claseMapa;
+  if (direccion - FClaseInicio < FClaseFin - FClaseInicio) return FClaseBloque;
+  const TMElem* b = FMemoria ? FMemoria->BuscaBloque(int32_t(direccion)) : nullptr;
+  if (!b) return tcaInvalida;
+  uint8_t clase = tcaInvalida;
+  switch (b->FTipo) {
+    case TipoZonaMemoria::Codigo: clase = tcaCodigo; break;
+    case TipoZonaMemoria::Datos: clase = tcaDatos; break;
+    case TipoZonaMemoria::Pila: clase = tcaPila; break;
+    default: break;
+  }
+  // Only the block's own bytes are remembered: its extra end position may
+  // belong to the block that follows.
+  if (int64_t(direccion) < b->FinBytes()) {
+    FClaseInicio = uint32_t(b->FInicio);
+    FClaseFin = uint32_t(b->FinBytes());
+    FClaseBloque = clase;
+  }
+  return clase;
+}
+
+TResultadoAcceso TESMC::AccesoBus(const TClasesAdmitidas& admitidas) {
+  GetOutputWire(sAcierto)->SetActivo(false);
+  const uint32_t direccion = GetInputWire(eDireccion)->FValor;
+  const bool escritura = GetInputWire(eWr)->FValor == 1;
+  const uint32_t tamano = GetInputWire(eTamano)->FValor;
+  const TEntradaMapa& entrada = CompruebaAcceso(direccion, escritura, tamano, *FMemoria);
+  TResultadoAcceso r;
+  FDireccion = direccion;
+  r.Lectura = GetInputWire(eRd)->FValor == 1;
+  r.Clase = Clase(direccion, entrada.Clase);
+  if (r.Clase == tcaInvalida) DireccionNoValida(direccion);
+  if (!(admitidas.Clases & (1u << r.Clase))) throw EFalloUsuario(admitidas.Mensaje);
+  switch (r.Clase) {
+    case tcaRegistrosRango: {
+      uint32_t& registro = direccion == RegistroCache::Inicio ? FRegIni : FRegFin;
+      if (r.Lectura)
+        EscribeSalidaTam(sDatos, registro, 32);
+      else
+        registro = GetInputWire(eDatos)->FValor;
+      r.Acierto = true;
+      EscribeSalida(sAcierto, 1);
+      break;
+    }
+    case tcaRegistroControl:
+      if (r.Lectura) {
+        EscribeSalidaTam(sDatos, uint32_t(int32_t(FRegCtrl)), 8);
+        EscribeSalida(sAcierto, 1);
+      } else {
+        FRegCtrl = int8_t(GetInputWire(eDatos)->FValor & 0xFF);
+        WriteOutput(sAcierto, 0);
+      }
+      r.Acierto = true;
+      break;
+    case tcaDisco:
+    case tcaPantalla:
+    case tcaTeclado:
+      r.Acierto = false;
+      WriteOutput(sAcierto, 0);
+      break;
+    default: r.Acierto = AccesoMemoria(direccion, r.Lectura); break;
+  }
+  if (r.Acierto)
+    ++Entorno.FAciertosCache;
+  else
+    ++Entorno.FFallosCache;
+  SetAcierto(r.Acierto);
+  return r;
+}
+
+bool TESMC::AccesoMemoria(uint32_t direccion, bool lectura) {
+  TListBloques& b = *FBloques;
+  b.DescomponeDireccion(direccion, FEtiqueta, FIndice, FDesplazamiento);
+  const TBloque& bloque = *b.SeleccionaBloque(FIndice);
+  if (!bloque.FValido || bloque.FEtiqueta != FEtiqueta) {
+    b.SetDirBase(FIndice, int32_t(direccion) - FDesplazamiento);
+    EscribeSalida(sAcierto, 0);
+    return false;
+  }
+  EscribeSalida(sAcierto, 1);
+  const TTamanoAcceso t = DecodificaTamano(GetInputWire(eTamano)->FValor);
+  if (lectura) {
+    switch (t.Codigo) {
+      case TamanoMapa::Byte: EscribeSalidaTam(sDatos, b.LeeByte(FIndice, FDesplazamiento), 8); break;
+      case TamanoMapa::MediaPalabra: EscribeSalidaTam(sDatos, b.LeeMediaPalabra(FIndice, FDesplazamiento), 16); break;
+      default: EscribeSalidaTam(sDatos, b.LeePalabra(FIndice, FDesplazamiento), 32); break;
+    }
+  } else {
+    const uint32_t v = GetInputWire(eDatos)->FValor;
+    switch (t.Codigo) {
+      case TamanoMapa::Byte: b.EscribeByte(FIndice, FDesplazamiento, uint8_t(v)); break;
+      case TamanoMapa::MediaPalabra: b.EscribeMediaPalabra(FIndice, FDesplazamiento, uint16_t(v)); break;
+      default: b.EscribePalabra(FIndice, FDesplazamiento, v); break;
+    }
+    b.SetSucio(FIndice, true);
+  }
+  return true;
+}
+
+void TESMC::IniciaCopiaAtras() {
+  FPosBloque = 0;
+  EscribeSalida(sBusDirecciones, FBloques->ComponeDireccion(FBloques->GetEtiqueta(FIndice), FIndice));
+  EscribeSalida(sWr, 1);
+  WriteOutput(sRd, 0);
+  EscribeSalida(sTamano, LineaTamano::Bloque);
+  FBloques->SetSucio(FIndice, false);
+}
+
+void TESMC::EnviaPalabraBloque() {
+  EscribeSalidaTam(sBusDatos, FBloques->LeePalabra(FIndice, FPosBloque), 32);
+  FPosBloque += 4;
+}
+
+void TESMC::IniciaLecturaBloque() {
+  FPosBloque = 0;
+  EscribeSalida(sBusDirecciones, FDireccion);
+  WriteOutputTam(sBusDatos, 0, 32);
+  EscribeSalida(sRd, 1);
+  WriteOutput(sWr, 0);
+  EscribeSalida(sTamano, LineaTamano::Bloque);
+}
+
+void TESMC::RecibePalabraBloque() {
+  FPalabraBloque = ReadInputTam(eBusDatos);
+  GetInputWire(eBusDatos)->SetActivo(true);
+}
+
+void TESMC::GuardaPalabraBloque() {
+  FBloques->EscribePalabra(FIndice, FPosBloque, FPalabraBloque);
+  FPosBloque += 4;
+  FBloques->SetValido(FIndice, true);
+  FBloques->SetEtiqueta(FIndice, FEtiqueta);
+}
+
+void TESMC::PasaAccesoPeriferico() {
+  EscribeSalida(sBusDirecciones, FDireccion);
+  TWire* datos = GetInputWire(eDatos);
+  WriteOutputTam(sBusDatos, datos->FValor, datos->FBitsDatos);
+  const uint32_t rd = GetInputWire(eRd)->FValor, wr = GetInputWire(eWr)->FValor;
+  WriteOutput(sRd, rd);
+  if (rd == 1) GetOutputWire(sRd)->SetActivo(true);
+  WriteOutput(sWr, wr);
+  if (wr == 1) {
+    GetOutputWire(sWr)->SetActivo(true);
+    GetOutputWire(sBusDatos)->SetActivo(true);
+  }
+  const uint32_t tamano = GetInputWire(eTamano)->FValor;
+  EscribeSalida(sTamano, tamano == LineaTamano::Apilada ? LineaTamano::Palabra : tamano);
+}
+
+void TESMC::RecibeDatoPeriferico() {
+  FDatoPeriferico = ReadInputTam(eBusDatos);
+  TWire* w = GetInputWire(eBusDatos);
+  FBitsPeriferico = w->FBitsDatos;
+  w->SetActivo(true);
+}
+
+void TESMC::EntregaDatoPeriferico() { EscribeSalidaTam(sDatos, FDatoPeriferico, FBitsPeriferico); }
+
+void TESMC::LiberaBus() {
+  GetInputWire(eBusDatos)->SetActivo(false);
+  for (uint8_t n : {sRd, sWr, sTamano, sBusDirecciones, sBusDatos}) GetOutputWire(n)->SetActivo(false);
+}
+
+void TESMC::SenalaFin() { EscribeSalida(sAcierto, 1); }
+
+uint8_t TESMC::ComandoControl() const {
+  switch (FRegCtrl) {
+    case 3: return ccInvalida;
+    case 2: return ccCopiaInvalida;
+    default: return ccErroneo;
+  }
+}
+
+void TESMC::IniciaRango() {
+  if (int32_t(FRegIni) > int32_t(FRegFin)) {
+    FIndiceRango = FFinRango = FUltimoRango = 0;
+    return;
+  }
+  uint32_t etiqueta;
+  int32_t desplazamiento;
+  FBloques->DescomponeDireccion(FRegIni, etiqueta, FIndiceRango, desplazamiento);
+  // A range of as many memory blocks as the cache holds, or more, treats every
+  // index once instead of stopping where the end's index first comes round.
+  const int64_t bloques = (int64_t(int32_t(FRegFin)) - int32_t(FRegIni) + desplazamiento) / FBloques->TamBloque() + 1;
+  const int32_t n = FBloques->NumBloques();
+  if (bloques >= n)
+    FFinRango = (FIndiceRango + n - 1) % n;
+  else
+    FBloques->DescomponeDireccion(FRegFin, etiqueta, FFinRango, desplazamiento);
+  FUltimoRango = -1;
+}
+
+void TESMC::InvalidaSiguiente(bool limpia) {
+  FBloques->SetValido(FIndiceRango, false);
+  if (limpia) FBloques->SetSucio(FIndiceRango, false);
+  FIndice = FUltimoRango = FIndiceRango;
+  FIndiceRango = (FIndiceRango + 1) % FBloques->NumBloques();
+}
+
+bool TESMC::EstaEnCache(uint32_t direccion, uint32_t& palabra) const {
+  palabra = 0;
+  if (!FBloques) return false;
+  uint32_t etiqueta;
+  int32_t indice, desplazamiento;
+  FBloques->DescomponeDireccion(direccion, etiqueta, indice, desplazamiento);
+  const TBloque& b = FBloques->Bloque(indice);
+  if (!b.FValido || b.FEtiqueta != etiqueta) return false;
+  const uint8_t* d = &b.FDatos[size_t(desplazamiento & ~3)];
+  palabra = uint32_t(d[0]) << 24 | uint32_t(d[1]) << 16 | uint32_t(d[2]) << 8 | d[3];
+  return true;
+}
+
+void TESMC::Actualiza() {
+  // The contents window comes with the cache windows.
+}
+
+bool TESMC::ShowPopup(uint32_t, int32_t x, int32_t y) {
+  auto m = MenuVentanas("MiElemPopUp", {{"&Contenido Memoria cache", "miNotif_MC_1"},
+                                         {"&Información controlador", "miNotif_KMC_2"}});
+  m->Items.push_back(ItemAyuda("¿Qué es esto?", "miNotif"));
+  MuestraPopup(std::move(m), x, y);
+  return true;
+}
+
+std::string TESMC::NombreDibujo() const {
+  return kesudib::NombreCache(FDibujo, FActivo != 0, FCopiaAtras != 0, FAcierto != 0, FInterno != 0);
+}

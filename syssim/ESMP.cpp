@@ -1,0 +1,134 @@
+#include "ESMP.h"
+
+#include "ESPeriferico.h"
+#include "ListaBreakPoint.h"
+#include "Memoria.h"
+
+namespace {
+TConfEO ConfMemoria(const char* nombre, uint8_t tipo) {
+  TConfEO c;
+  c.Tipo = tipo;
+  c.Nombre = nombre;
+  c.Dibujo = tipo == tteMI ? "MI" : "MD";
+  c.Descripcion = nombre;
+  c.Ayuda = 168;
+  c.Bits = 32;
+  return c;
+}
+}  // namespace
+
+TESMP::TESMP(const TConfES& conf) : TElemSis(conf) {
+  TSuperficie* s = conf.Propietario;
+  FMemDatos = std::make_unique<TEOMD>(s, ConfMemoria("Memoria de Datos", tteMD));
+  FMemInstrucciones = std::make_unique<TEOMI>(s, ConfMemoria("Memoria de Instrucciones", tteMI));
+  FMemPila = std::make_unique<TEOMD>(s, ConfMemoria("Memoria de Datos", tteMD));
+  FMemPila->FPila = 1;
+  for (TElemento* e : {static_cast<TElemento*>(FMemDatos.get()), static_cast<TElemento*>(FMemInstrucciones.get()),
+                       static_cast<TElemento*>(FMemPila.get())})
+    e->Visualiza(false);
+}
+
+TESMP::~TESMP() = default;
+
+void TESMP::Reset() {
+  FLatencia = Entorno.FLatenciaMemoria;
+  FLatenciaRafaga = Entorno.FLatenciaRafaga;
+  SetActivo(false);
+}
+
+void TESMP::SetMemoria(TMemoria* memoria) {
+  FMemoria = memoria;
+  TListaBreakPoint* lista = FMemDatos->FBreakPoints;
+  FMemInstrucciones->AsignaPrograma(memoria, Entorno.FInicioCodigo, Entorno.FFinCodigo, lista);
+  FMemDatos->AsignaPrograma(memoria, Entorno.FInicioDatos, Entorno.FFinDatos, lista);
+  FMemPila->AsignaPrograma(memoria, Entorno.FInicioPila, Entorno.FFinPila, lista);
+}
+
+void TESMP::SetBreakPoints(TListaBreakPoint* lista) {
+  FMemInstrucciones->FBreakPoints = lista;
+  FMemDatos->FBreakPoints = lista;
+  FMemPila->FBreakPoints = lista;
+}
+
+void TESMP::ActualizarVentanas() {
+  FMemDatos->ActualizaVentanas();
+  FMemInstrucciones->ActualizaVentanas();
+  FMemPila->ActualizaVentanas();
+}
+
+void TESMP::CompruebaPuntosParada(uint32_t direccion) {
+  // Nothing to look for in most runs: the common case costs one test.
+  const TListaBreakPoint* lista = FMemDatos->FBreakPoints;
+  if (!lista || lista->Count() == 0) return;
+  FMemDatos->CompruebaWatch(direccion);
+  FMemInstrucciones->CompruebaBreakPoint(direccion);
+  FMemPila->CompruebaWatch(direccion);
+}
+
+void TESMP::Latcha(int32_t tamBloque) {
+  FRd = ReadInputTam(eRd);
+  FWr = ReadInputTam(eWr);
+  FDireccion = ReadInputTam(eDireccion);
+  FDato = ReadInputTam(eDatos);
+  const uint32_t tamano = ReadInputTam(eTamano);
+  GetInputWire(eDireccion)->SetActivo(true);
+  GetInputWire(eTamano)->SetActivo(true);
+  FAnchura = tamano == 0 ? 8 : tamano == 1 ? 16 : 32;
+  FRafagas = tamBloque * 8 / FAnchura;
+  FDirBloque = FDireccion & ~uint32_t(tamBloque - 1);
+  if (!FBuffer || FTamBuffer != tamBloque) {
+    FBuffer = std::make_unique<TVectorBytes>(0, tamBloque - 1);
+    FTamBuffer = tamBloque;
+  }
+  FPosBuffer = 0;
+}
+
+void TESMP::IniciaLecturaBloque(int32_t tamBloque) {
+  IniciaLatencia();
+  Latcha(tamBloque);
+  GetInputWire(eRd)->SetActivo(true);
+  FMemoria->LeeBloque(int32_t(FDirBloque), FTamBuffer, *FBuffer);
+}
+
+void TESMP::IniciaEscrituraBloque(int32_t tamBloque) {
+  Latcha(tamBloque);
+  GetInputWire(eWr)->SetActivo(true);
+}
+
+uint32_t TESMP::LeePalabraBuffer() {
+  uint32_t w = 0;
+  for (int k = 0; k < 4; ++k) w = w << 8 | FBuffer->LeeByte(FPosBuffer + k);
+  FPosBuffer += 4;
+  return w;
+}
+
+void TESMP::GuardaPalabraBuffer(uint32_t w) {
+  for (int k = 0; k < 4; ++k) FBuffer->EscribeByte(FPosBuffer + k, uint8_t(w >> (24 - 8 * k)));
+  FPosBuffer += 4;
+}
+
+void TESMP::EnviaPalabra() {
+  WriteOutputTam(sDatos, LeePalabraBuffer(), 32);
+  GetOutputWire(sDatos)->SetActivo(true);
+}
+
+void TESMP::RecibePalabra() {
+  FDato = ReadInputTam(eDatos);
+  GetInputWire(eDatos)->SetActivo(true);
+  GuardaPalabraBuffer(FDato);
+}
+
+void TESMP::EscribeBloque() { FMemoria->EscribeBloque(int32_t(FDirBloque), FTamBuffer, *FBuffer); }
+
+void TESMP::LiberaBus() {
+  for (uint8_t n = eRd; n <= eTamano; ++n) GetInputWire(n)->SetActivo(false);
+  GetOutputWire(sDatos)->SetActivo(false);
+}
+
+bool TESMP::ShowPopup(uint32_t, int32_t x, int32_t y) {
+  auto m = MenuVentanas("MiElemPopUp", {{"Ver mapa de memoria", "miNotif_ESMP_1"},
+                                         {"&Información controlador", "miNotif_KMC_2"}});
+  m->Items.push_back(ItemAyuda("¿Qué es esto?", "miNotif"));
+  MuestraPopup(std::move(m), x, y);
+  return true;
+}
