@@ -7,6 +7,7 @@
 
 #include "../common/tests/ConstructorKES.h"
 #include "BombaMensajes.h"
+#include "Configuraciones.h"
 #include "Entorno.h"
 #include "SimuSubDLX.h"
 #include "VentanasSinPantalla.h"
@@ -50,7 +51,7 @@ void BM_CicloSubDLX(benchmark::State& state) {
   // event loop itself stands still here).
   BombaMensajes::Instala([] {});
   TPropietarioSinPantalla propietario;
-  TSimuSubDLX sim(propietario, nullptr);
+  TSimuSubDLX sim(propietario, nullptr, CreaFicherosConfiguracion);
   sim.Reiniciar();
   sim.CargarPrograma(programa.ruta);
   int64_t ciclos = 0;

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "CreaFichCLCAB.h"
+#include "CreaFichCLMPR.h"
+#include "CreaFichccmpr.h"
 #include "CreaFichcccab.h"
 #include "Entorno.h"
 
@@ -26,6 +28,8 @@ struct TConfiguracion {
 const TConfiguracion Configuraciones[] = {
     {0, 1, &TEntorno::FFicCCCab, CreaConfiguracionCCCab},
     {1, 1, &TEntorno::FFicCLCab, CreaConfiguracionCLCab},
+    {0, 0, &TEntorno::FFicCCMpr, CreaConfiguracionCCMpr},
+    {1, 0, &TEntorno::FFicCLMpr, CreaConfiguracionCLMpr},
 };
 
 const TConfiguracion* Seleccionada() {
@@ -34,21 +38,12 @@ const TConfiguracion* Seleccionada() {
   return nullptr;
 }
 
-std::string BaseSeleccionada() {
-  if (Entorno.FCicloLargo > 1 || Entorno.FCableada > 1) return "";
-  if (Entorno.FCicloLargo)
-    return Entorno.FCableada ? Entorno.FFicCLCab : Entorno.FFicCLMpr;
-  return Entorno.FCableada ? Entorno.FFicCCCab : Entorno.FFicCCMpr;
-}
-
 bool Existe(const std::string& fichero) {
   std::error_code error;
   return std::filesystem::exists(fichero, error);
 }
 
 }  // namespace
-
-std::string RutaConfiguracion() { return Entorno.FDirDatos + BaseSeleccionada(); }
 
 void CreaFicherosConfiguracion() {
   if (const auto* c = Seleccionada()) c->Crea();
@@ -64,3 +59,7 @@ void CreaConfiguracionesQueFaltan() {
 void CreaConfiguracionCLCab() { CreaConfiguracion<TCreaFichCLCAB>(Entorno.FFicCLCab); }
 
 void CreaConfiguracionCCCab() { CreaConfiguracion<TCreaFichcccab>(Entorno.FFicCCCab); }
+
+void CreaConfiguracionCCMpr() { CreaConfiguracion<TCreaFichccmpr>(Entorno.FFicCCMpr); }
+
+void CreaConfiguracionCLMpr() { CreaConfiguracion<TCreaFichCLMPR>(Entorno.FFicCLMpr); }

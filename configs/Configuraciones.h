@@ -3,9 +3,7 @@
 // live, and writing them into the data directory.
 #include <string>
 
-// FDirDatos + the base name selected by FCicloLargo and FCableada of Entorno;
-// FDirDatos alone for any other flag value. Callers append ".rd", ".uc", ".ani".
-std::string RutaConfiguracion();
+#include "RutaConfiguracion.h"
 
 // Writes the three files of the selected configuration; nothing for other flag values.
 void CreaFicherosConfiguracion();
@@ -16,3 +14,5 @@ void CreaConfiguracionesQueFaltan();
 // Each writes the ".rd", ".uc" and ".ani" files of one configuration.
 void CreaConfiguracionCLCab();
 void CreaConfiguracionCCCab();
+void CreaConfiguracionCCMpr();
+void CreaConfiguracionCLMpr();

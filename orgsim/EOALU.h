@@ -7,6 +7,7 @@ public:
   using TElemOrg::TElemOrg;
   // A code outside 0..13 raises EFalloUsuario "Funcion de ALU incorrecta (code)".
   void Execute() override;
+  TPuertosUsados PuertosUsados() const override { return {2, 1, 1}; }
   // Its picture's olive background takes the window's colour.
   void DrawBitmap(ILienzo& lienzo) override;
 };

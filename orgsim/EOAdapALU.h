@@ -14,4 +14,5 @@ public:
     WriteOutput(1, CodigoFuncionALU(funcion, bit));
     FEjecutado = true;
   }
+  TPuertosUsados PuertosUsados() const override { return {2, 1, 0}; }
 };

@@ -20,6 +20,7 @@ public:
   void Execute() override;
   // With control 1 set, writes input 4 into the register input 3 names, unless it is R0.
   void ClockEdge() override;
+  TPuertosUsados PuertosUsados() const override { return {4, 2, 1}; }
   // Every register to 0, then the windows repaint.
   void Reset() override;
   bool ShowPopup(uint32_t teclas, int32_t x, int32_t y) override;

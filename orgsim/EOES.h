@@ -11,4 +11,5 @@ public:
     WriteOutput(1, ReadInput(1));
     FEjecutado = true;
   }
+  TPuertosUsados PuertosUsados() const override { return {1, 1, 0}; }
 };

@@ -10,4 +10,5 @@ public:
     WriteOutput(1, ReadInput(1) == 0 ? 1 : 0);
     FEjecutado = true;
   }
+  TPuertosUsados PuertosUsados() const override { return {1, 1, 0}; }
 };

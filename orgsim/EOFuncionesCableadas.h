@@ -27,6 +27,7 @@ public:
     WriteOutput(1, uint32_t(t.Siguiente));
     FEjecutado = true;
   }
+  TPuertosUsados PuertosUsados() const override { return {2, 1, 0}; }
 };
 
 // Output function: inputs the state, the opcode and the zero flag; outputs 1 to
@@ -54,6 +55,7 @@ public:
     EscribeLineas(s.Lineas);
     FEjecutado = true;
   }
+  TPuertosUsados PuertosUsados() const override { return {3, FNumSalidas, 0}; }
 
   // The last values read.
   int32_t FEstado = 0;

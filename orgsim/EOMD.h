@@ -10,6 +10,7 @@ public:
 
   void Execute() override;
   void ClockEdge() override;
+  TPuertosUsados PuertosUsados() const override { return {2, 1, 2}; }
   bool ShowPopup(uint32_t teclas, int32_t x, int32_t y) override;
 
   // An address not a multiple of 4 raises EFalloUsuario "Direccion 0x... no

@@ -9,6 +9,7 @@ public:
   using TEOMemoria::TEOMemoria;
 
   void Execute() override;
+  TPuertosUsados PuertosUsados() const override { return {1, 1, 1}; }
   bool ShowPopup(uint32_t teclas, int32_t x, int32_t y) override;
 
   // The word at the address; an address outside the code zone raises

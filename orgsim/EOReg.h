@@ -13,6 +13,7 @@ public:
 
   void Execute() override;
   void ClockEdge() override;
+  TPuertosUsados PuertosUsados() const override { return {1, 1, 1}; }
   void Reset() override { FijaValor(0); }
   uint32_t GetValor() const { return FValor; }
   void SetValor(uint32_t v) { FijaValor(v); }

@@ -14,6 +14,7 @@ public:
   // With control 1 set, takes input 1 and counts the instruction in the
   // instruction table's use counters.
   void ClockEdge() override;
+  TPuertosUsados PuertosUsados() const override { return {1, uint8_t(FNumSalidas >= 7 ? 7 : 6), 1}; }
   bool ShowPopup(uint32_t teclas, int32_t x, int32_t y) override;
 
   // The register dialog with "&Detalles"; closed with it, the instruction dialog.

@@ -7,6 +7,7 @@ class TEOSUmador : public TElemOrg {
 public:
   using TElemOrg::TElemOrg;
   void Execute() override;
+  TPuertosUsados PuertosUsados() const override { return {2, 1, 0}; }
   // Its picture's olive background takes the window's colour.
   void DrawBitmap(ILienzo& lienzo) override;
 };

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "Configuraciones.h"
+#include "EODecodEval.h"
+#include "EOMemMicro.h"
 #include "EOFSCCorto.h"
 #include "EOFSCLargo.h"
 #include "EOFTCCorto.h"
@@ -11,6 +12,7 @@
 #include "EOReg.h"
 #include "EOSUmador.h"
 #include "Excepciones.h"
+#include "RutaConfiguracion.h"
 #include "TablaConf.h"
 
 namespace {
@@ -32,6 +34,8 @@ std::unique_ptr<TElemOrg> CreaElementoUC(TSuperficie* p, const TConfEO& c) {
     case tteFS:
       if (largo) return std::make_unique<TEOFSCLargo>(p, c);
       return std::make_unique<TeoFsCCorto>(p, c);
+    case tteDecodEval: return std::make_unique<TEODecodEval>(p, c);
+    case tteMemMicro: return std::make_unique<TEOMemMicro>(p, c);
     default: break;
   }
   throw EFalloEO("Tipo de Elemento No conocido");
@@ -88,11 +92,10 @@ void TEOUC::CreaCables(const std::string& fichero) {
     const TConfWire& c = tabla.Get(i);
     auto w = std::make_unique<TWire>(FPropietario, Entorno.FUCAbierta == 1, c);
     w->SetColor(Entorno.FColorControlInactivo);
-    for (const TExtremoWire& extremo : {w->Origen(), w->Destino()})
-      if (extremo.Elemento != 0)
-        FElementos[IndiceConfiguracion(extremo.Elemento, FElementos.size())]->AddWire(w.get(), extremo);
+    AtaCable(FElementos, w.get());
     FCables.push_back(std::move(w));
   }
+  CompruebaPuertosAtados(FElementos);
 }
 
 void TEOUC::CreaSegmentos(const std::string& fichero) {

@@ -29,6 +29,7 @@ public:
   void Execute() override;
   void ClockEdge() override;
   void Reset() override;
+  TPuertosUsados PuertosUsados() const override { return {FNumEntradas, FNumSalidas, 0}; }
 
   // Opened: the inner elements and wires instead of the unit's own picture.
   void MuestraAbierta();

@@ -1,9 +1,12 @@
 #include "ElemOrg.h"
 
 #include "ContextosAyuda.h"
+#include "Excepciones.h"
 #include "UtilidadesSistema.h"
 
 namespace {
+constexpr const char* FaltanElementos = "Faltan Elementos en los ficheros de configuracion";
+
 TConfElemento ConfDe(TSuperficie* propietario, const TConfEO& c) {
   TConfElemento e;
   e.Propietario = propietario;
@@ -67,4 +70,17 @@ void TEOSex::Execute() {
   if (!Listo(GetInputWire(1))) return;
   WriteOutput(1, ReadInput(1) << 2);
   FEjecutado = true;
+}
+
+void CompruebaExtremos(const TWire& cable) {
+  const TExtremoWire origen = cable.Origen(), destino = cable.Destino();
+  const bool origenBueno =
+      origen.Elemento == 0 || (origen.Clase == TClasePuerto::Salida && cable.FTipo == TTipoWire::Conducido);
+  const bool destinoBueno = destino.Elemento == 0 || destino.Clase == TClasePuerto::Entrada ||
+                            destino.Clase == TClasePuerto::Control;
+  if (!origenBueno || !destinoBueno) throw EFalloEO(FaltanElementos);
+}
+
+void CompruebaPuertosAtados(const TElemento& elemento) {
+  if (!elemento.PuertosAtados()) throw EFalloEO(FaltanElementos);
 }

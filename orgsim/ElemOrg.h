@@ -4,6 +4,8 @@
 // in repeated passes until the element has run. An element whose inputs are
 // not ready sets FNoListo of Entorno and consumes nothing.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Elemento.h"
 #include "TablaConf.h"
@@ -42,6 +44,7 @@ class TEOCON : public TElemOrg {
 public:
   using TElemOrg::TElemOrg;
   void Execute() override;
+  TPuertosUsados PuertosUsados() const override { return {1, FNumSalidas, 0}; }
 };
 
 // The control unit's input port element: hands FValor to output 1.
@@ -49,6 +52,7 @@ class TeoExte : public TElemOrg {
 public:
   using TElemOrg::TElemOrg;
   void Execute() override;
+  TPuertosUsados PuertosUsados() const override { return {0, 1, 0}; }
   uint32_t FValor = 0;
 };
 
@@ -58,6 +62,7 @@ class TeoExts : public TElemOrg {
 public:
   using TElemOrg::TElemOrg;
   void Execute() override { Toma(); }
+  TPuertosUsados PuertosUsados() const override { return {1, 0, 0}; }
   // Execute without the call through the table, for the unit's own pass.
   void Toma() {
     TWire* w = GetInputWire(1);
@@ -71,4 +76,27 @@ class TEOSex : public TElemOrg {
 public:
   using TElemOrg::TElemOrg;
   void Execute() override;
+  TPuertosUsados PuertosUsados() const override { return {1, 1, 0}; }
 };
+
+// What the builders refuse in organisation files, with EFalloEO "Faltan
+// Elementos en los ficheros de configuracion", so that a damaged file is
+// refused as it is loaded and not by the first cycle: a wire runs from an
+// element's output port, and only a driven wire can be written there, to an
+// input or control port; every port an element reads or writes has its wire.
+void CompruebaExtremos(const TWire& cable);
+void CompruebaPuertosAtados(const TElemento& elemento);
+
+// Binds both ends of a wire of an organisation file to the elements they name.
+template <class E>
+void AtaCable(const std::vector<std::unique_ptr<E>>& elementos, TWire* cable) {
+  CompruebaExtremos(*cable);
+  for (const TExtremoWire& extremo : {cable->Origen(), cable->Destino()})
+    if (extremo.Elemento != 0)
+      elementos[IndiceConfiguracion(extremo.Elemento, elementos.size())]->AddWire(cable, extremo);
+}
+
+template <class E>
+void CompruebaPuertosAtados(const std::vector<std::unique_ptr<E>>& elementos) {
+  for (const auto& e : elementos) CompruebaPuertosAtados(*e);
+}

@@ -81,6 +81,16 @@ void TElemento::AddWire(TWire* wire, const TExtremoWire& extremo) {
   }
 }
 
+bool TElemento::PuertosAtados() const {
+  const TPuertosUsados u = PuertosUsados();
+  const auto atados = [](const TPuertos& p, uint8_t n) {
+    for (size_t i = 1; i <= n; ++i)
+      if (i > MaxPuertos || !p[i]) return false;
+    return true;
+  };
+  return atados(FEntradas, u.Entradas) && atados(FSalidas, u.Salidas) && atados(FControles, u.Controles);
+}
+
 void TElemento::ErrorPuerto(const char* texto) { throw EFalloInterno(texto); }
 
 void TElemento::ClearBitmap() {

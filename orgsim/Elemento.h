@@ -71,6 +71,15 @@ public:
   }
   void UnSetControlSignal(uint8_t n) { Puerto(FControles, n, "Elemento.UnSetControlSignal")->Vacia(); }
 
+  // How many of the first ports of each class the element's evaluation reads
+  // or writes: all it has, unless it says otherwise.
+  struct TPuertosUsados {
+    uint8_t Entradas, Salidas, Controles;
+  };
+  virtual TPuertosUsados PuertosUsados() const { return {FNumEntradas, FNumSalidas, FNumControles}; }
+  // Every port of PuertosUsados has its wire.
+  bool PuertosAtados() const;
+
   // Frees the cached picture so that the next paint loads it again.
   virtual void ClearBitmap();
   virtual void Reset() {}

@@ -4,11 +4,11 @@
 
 #include "Avisos.h"
 #include "BombaMensajes.h"
-#include "Configuraciones.h"
 #include "EOALU.h"
 #include "EOAdapALU.h"
 #include "EOBR.h"
 #include "EOES.h"
+#include "EOESMPR.h"
 #include "EOEVAL.h"
 #include "EOMD.h"
 #include "EOMI.h"
@@ -19,6 +19,8 @@
 #include "EOUC.h"
 #include "Excepciones.h"
 #include "Memoria.h"
+#include "ReglasFijas.h"
+#include "RutaConfiguracion.h"
 #include "TablaConf.h"
 #include "Wire.h"
 
@@ -43,7 +45,7 @@ std::string TSimuSubDLX::Caption() {
 }
 
 TSimuSubDLX::TSimuSubDLX(IPropietarioSimulador& propietario, const std::vector<std::string>* fuentes,
-                         std::unique_ptr<IVentanaOrganizacion> ventana)
+                         const TCreaFicheros& creaFicheros, std::unique_ptr<IVentanaOrganizacion> ventana)
     : TSimulador(propietario, fuentes), FVentanaOrganizacion(std::move(ventana)) {
   if (!FVentanaOrganizacion) FVentanaOrganizacion = std::make_unique<TOrganizacionSinPantalla>();
   FVentanaOrganizacion->SetCaption(Caption());
@@ -52,7 +54,7 @@ TSimuSubDLX::TSimuSubDLX(IPropietarioSimulador& propietario, const std::vector<s
   const std::string ruta = RutaConfiguracion();
   for (const char* extension : {".rd", ".uc", ".ani"})
     if (!std::filesystem::exists(ruta + extension)) {
-      CreaFicherosConfiguracion();
+      if (creaFicheros) creaFicheros();
       break;
     }
   CreaElementos();
@@ -109,6 +111,7 @@ void TSimuSubDLX::CreaElementos() {
       case tteMult4: e = Nuevo<TEOSex>(s, c); break;
       case tteExtensor:
         if (Entorno.FCableada == 1) e = Nuevo<TEOES>(s, c);
+        if (Entorno.FCableada == 0) e = Nuevo<TEOESMPR>(s, c);
         break;
       case tteAdapALU: e = Nuevo<TEOAdapALU>(s, c); break;
       case tteUC: e = Nuevo<TEOUC>(s, c, &FUC); break;
@@ -130,12 +133,11 @@ void TSimuSubDLX::CreaCables() {
   for (int i = 1; i <= tabla.Count(); ++i) {
     auto w = std::make_unique<TWire>(&FVentanaOrganizacion->Superficie(), true, tabla.Get(i));
     w->SetColor(Entorno.FColorDatosInactivo);
-    for (const TExtremoWire& extremo : {w->Origen(), w->Destino()})
-      if (extremo.Elemento != 0)
-        FElementos[IndiceConfiguracion(extremo.Elemento, FElementos.size())]->AddWire(w.get(), extremo);
+    AtaCable(FElementos, w.get());
     if (w->FTipo == TTipoWire::Conducido) FConducidos.push_back(w.get());
     FCables.push_back(std::move(w));
   }
+  CompruebaPuertosAtados(FElementos);
 }
 
 void TSimuSubDLX::CreaSegmentos() {
@@ -242,6 +244,9 @@ void TSimuSubDLX::ColorearCables() {
       w->SetColor(Entorno.FColorDatosInactivo);
       w->ActualizaEtiqueta();
     }
+    // The selector is the unit's inner wire 13, which a unit of other files may lack.
+    if (Entorno.FCableada == 0 && FUC->Cables().size() >= 13)
+      AplicaReglasFijas(Entorno.FCicloLargo == 1, FUC->ValorMuxMicro(), FCables, Entorno.FColorControlActivo);
     FUC->ColorearFichero();
     return;
   }

@@ -3,6 +3,7 @@
 // configuration (FCicloLargo and FCableada of Entorno) from its organisation
 // files, draws it in the organisation window and runs one clock cycle per
 // EjecutarCiclo by a settling evaluation of all its elements.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +24,17 @@ class TEOUC;
 
 class TSimuSubDLX : public TSimulador {
 public:
+  // Writes the three organisation files of the selected configuration; the
+  // built-in configurations are the caller's.
+  using TCreaFicheros = std::function<void()>;
+
   // ventana: the organisation window; none gives one that shows nothing.
-  // Missing organisation files of the configuration are written anew. A
-  // datapath without one of PC, IR, ALU, memories, register bank and control
-  // unit raises EFalloEO "Faltan Elementos en los ficheros de configuracion".
+  // When one of the configuration's files is missing, creaFicheros writes
+  // them anew. A datapath without one of PC, IR, ALU, memories, register
+  // bank and control unit raises EFalloEO "Faltan Elementos en los ficheros
+  // de configuracion".
   TSimuSubDLX(IPropietarioSimulador& propietario, const std::vector<std::string>* fuentes,
-              std::unique_ptr<IVentanaOrganizacion> ventana = nullptr);
+              const TCreaFicheros& creaFicheros, std::unique_ptr<IVentanaOrganizacion> ventana = nullptr);
   ~TSimuSubDLX() override;
 
   void ActualizarVentanas() override;

@@ -14,9 +14,12 @@ QPlainTextEdit* CreaMemoTexto(QWidget* padre, int alturaLetra, const QColor& fon
   letra.setPixelSize(alturaLetra);
   memo->setFont(letra);
   memo->setTabStopDistance(8 * QFontMetricsF(letra).horizontalAdvance(' '));
+  // Each colour group keeps its own text colour: the page may be built under
+  // a disabled window (during a load), whose colours palette() would give.
   QPalette paleta = memo->palette();
   paleta.setColor(QPalette::Base, fondo);
-  paleta.setColor(QPalette::Text, paleta.color(QPalette::WindowText));
+  for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    paleta.setColor(grupo, QPalette::Text, paleta.color(grupo, QPalette::WindowText));
   memo->setPalette(paleta);
   return memo;
 }

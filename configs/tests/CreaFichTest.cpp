@@ -82,10 +82,11 @@ TEST_F(EscritoresTest, CadaCampoEnSuOffset) {
   EXPECT_EQ(U8(e, 406), 6);
   EXPECT_EQ(U8(e, 407), 3);
 
-  // The buffer is not cleared: the shorter name leaves the tail of the longer one.
+  // The buffer is not cleared between records, but a string field is: the
+  // shorter name leaves nothing of the longer one.
   const auto& e2 = r[1];
   EXPECT_EQ(Cadena(e2, 7), "CONEXION");
-  EXPECT_EQ(std::string(e2.begin() + 16, e2.begin() + 38), Largo35.substr(8, 22));
+  EXPECT_EQ(std::string(e2.begin() + 16, e2.begin() + 38), std::string(22, '\0'));
   EXPECT_EQ(U8(e2, 6), 1);
 
   const auto& c = r[2];

@@ -1,8 +1,10 @@
 #pragma once
 // Reads an organisation file back and checks that it is a sound drawing:
 // numbering, port ends within the element's counts, orthogonal segments whose
-// direction agrees with their ends, no segment through an element's box, and
-// no two wires sharing a pixel unless they meet at a connection element.
+// direction agrees with their ends, no segment through an element's box (but
+// for a first point on its source's edge and a control stub reaching into its
+// destination), and no two wires sharing a pixel unless they meet at a
+// connection element.
 #include <map>
 #include <set>
 
@@ -76,12 +78,24 @@ inline void CompruebaDibujo(const Organizacion& o, const std::string& fichero) {
     EXPECT_TRUE(cables.count(s.cable)) << "segment of unknown wire " << s.cable;
     if (!horizontal && !vertical) continue;
     const int dx = (s.x2 > s.x1) - (s.x2 < s.x1), dy = (s.y2 > s.y1) - (s.y2 < s.y1);
+    const auto& cable = cables[s.cable];
+    auto dentro = [](const ElementoLeido& e, int x, int y) {
+      return e.width > 0 && x >= e.left && x < e.left + e.width && y >= e.top && y < e.top + e.height;
+    };
+    // A control stub may reach into its destination's box, as far as it ends.
+    const ElementoLeido* destinoControl = nullptr;
+    if (cable.dc == 2 && cable.de >= 1 && cable.de <= n && dentro(o.elementos[cable.de - 1], s.x2, s.y2))
+      destinoControl = &o.elementos[cable.de - 1];
     bool informado = false;
     for (int x = s.x1, y = s.y1;; x += dx, y += dy) {
       pixeles[{x, y}].insert(s.cable);
       if (x == s.x2 && y == s.y2) break;  // the end may touch the destination's box
       for (const auto& e : o.elementos) {
-        if (!informado && e.width > 0 && x >= e.left && x < e.left + e.width && y >= e.top && y < e.top + e.height) {
+        if (&e == destinoControl) continue;
+        // The first point may lie on the source's own edge.
+        const bool borde = x == s.x1 && y == s.y1 && e.numero == cable.oe &&
+                           (x == e.left || y == e.top || x == e.left + e.width - 1 || y == e.top + e.height - 1);
+        if (!informado && !borde && dentro(e, x, y)) {
           ADD_FAILURE() << "wire " << s.cable << " crosses the box of element " << e.numero << " at (" << x << ","
                         << y << ")";
           informado = true;

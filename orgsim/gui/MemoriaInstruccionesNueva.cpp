@@ -47,7 +47,7 @@ TMenu TfrmMemoriaInstruccionesNueva::Menu() {
   m.Items.push_back({"Ir a dirección", "miIrA", false, true, ayuda,
                      [this] { IrA(Entorno.FInicioCodigo, Entorno.FFinCodigo, 2); }});
   if (FVista.FLista) {
-    // In the logical view the item is left as the physical view set it.
+    // A row outside the zone takes no breakpoint, in either view.
     const bool enZona = FVista.EnZona(FVista.FFilaSel);
     m.Items.push_back({"Activar/Desactivar breakpoint", "miBreakpoint", false, enZona, ayuda, [this] {
                          FVista.ConmutaMarca(TBreakPoint::Instruccion);

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Avisos.h"
 #include "DialogosMemoria.h"
@@ -89,21 +91,25 @@ void TVentanaMemoria::CreaRejilla(int columnas, std::function<std::string(int, i
   QPalette p = m_grMemoria->palette();
   p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
   m_grMemoria->setPalette(p);
-  connect(m_grMemoria, &QTableView::clicked, this, [this](const QModelIndex& i) {
-    FVistaBase.SeleccionaFila(i.row());
-    FModelo->Refresca();
-  });
+  // The selected row is the grid's cursor row, however the cursor moves
+  // (keys, clicks, the wheel and "Ir a"): Enter, the dialogs and the menu
+  // act on the row drawn selected.
+  connect(m_grMemoria->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& actual) {
+            if (actual.isValid()) FVistaBase.SeleccionaFila(actual.row());
+            FModelo->Refresca();
+          });
   connect(m_grMemoria, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-    FVistaBase.SeleccionaFila(i.row());
+    SeleccionaFila(i.row());
     Guardia::Ejecuta([this] { Edita(); });
     FModelo->Refresca();
   });
   connect(m_grMemoria, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
     const QModelIndex i = m_grMemoria->indexAt(p);
-    if (i.isValid()) FVistaBase.SeleccionaFila(i.row());
-    FModelo->Refresca();
+    if (i.isValid()) SeleccionaFila(i.row());
     MuestraMenuModelo(Menu(), this, m_grMemoria->viewport()->mapToGlobal(p));
   });
+  if (FModelo->rowCount() > 0) SeleccionaFila(FVistaBase.FFilaSel);
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
   capa->addWidget(m_grMemoria);
@@ -113,12 +119,19 @@ void TVentanaMemoria::Refresca() {
   if (FModelo) FModelo->Refresca();
 }
 
+void TVentanaMemoria::SeleccionaFila(int32_t fila) {
+  if (fila < 0 || fila >= FModelo->rowCount()) return;
+  const int columna = std::max(0, m_grMemoria->currentIndex().column());
+  m_grMemoria->setCurrentIndex(FModelo->index(fila, columna));
+  FVistaBase.SeleccionaFila(fila);
+  Refresca();
+}
+
 void TVentanaMemoria::MuestraDireccion(uint32_t direccion) {
   const int32_t fila = FVistaBase.FilaDe(direccion);
   if (fila < 0) return;
-  FVistaBase.SeleccionaFila(fila);
+  SeleccionaFila(fila);
   m_grMemoria->scrollTo(FModelo->index(fila, 0), QAbstractItemView::PositionAtCenter);
-  Refresca();
 }
 
 bool TVentanaMemoria::eventFilter(QObject* o, QEvent* e) {
@@ -131,13 +144,12 @@ bool TVentanaMemoria::eventFilter(QObject* o, QEvent* e) {
         Refresca();
         return true;
       case Qt::Key_Escape: Minimiza(); return true;
-      case Qt::Key_Up:
-      case Qt::Key_Down: {
-        FVistaBase.SeleccionaFila(FVistaBase.FFilaSel + (k->key() == Qt::Key_Up ? -1 : 1));
-        m_grMemoria->scrollTo(FModelo->index(FVistaBase.FFilaSel, 0));
-        Refresca();
+      case Qt::Key_Home:
+      case Qt::Key_End:
+        // The rows are what the user moves through: Home and End go to the
+        // first and the last word, not to a column of the selected row.
+        SeleccionaFila(k->key() == Qt::Key_Home ? 0 : FModelo->rowCount() - 1);
         return true;
-      }
       default: break;
     }
   }

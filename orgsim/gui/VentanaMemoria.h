@@ -39,6 +39,8 @@ public:
 
   void Refresca() override;
   void MuestraDireccion(uint32_t direccion) override;
+  // Moves the grid's cursor to the row, which becomes the selected one.
+  void SeleccionaFila(int32_t fila);
   // Double click or Enter on the selected row.
   virtual void Edita() = 0;
   // The grid's popup menu, as a model menu.

@@ -371,6 +371,8 @@ TEST(CamposRegistro, TextsAreCutAndConverted) {
   EXPECT_EQ(campo[0], 5);
   EXPECT_EQ(campo[2], 0xF1);
   EXPECT_EQ(LeeCadena(campo, 30), "Año ?");
+  // Nothing of the longer text stays behind the shorter one.
+  for (size_t k = 6; k <= 30; ++k) EXPECT_EQ(campo[k], 0) << k;
   EXPECT_EQ(PrimerosCaracteres("ñandú", 4), "ñand");
   EXPECT_EQ(PrimerosCaracteres("abc", 9), "abc");
 }

@@ -9,6 +9,7 @@
 
 #include "../../common/tests/ConstructorKES.h"
 #include "Avisos.h"
+#include "Configuraciones.h"
 #include "DatosCicloLargo.h"
 #include "EOBR.h"
 #include "EOMD.h"
@@ -72,7 +73,7 @@ protected:
     DatosCicloLargo::TearDown();
   }
   TSimuSubDLX& Simulador() {
-    FSim = std::make_unique<TSimuSubDLX>(FPropietario, nullptr);
+    FSim = std::make_unique<TSimuSubDLX>(FPropietario, nullptr, CreaFicherosConfiguracion);
     FSim->Reiniciar();
     return *FSim;
   }
@@ -122,9 +123,9 @@ protected:
     uint32_t palabra;
     int ciclos;
   };
-  // Each instruction alone before a TRAP: its cycles, then the TRAP's two
-  // (a fetch, then the end in its second cycle, uncounted).
-  void CompruebaCiclosPorClase(std::initializer_list<TCasoCiclos> casos) {
+  // Each instruction alone before a TRAP: its cycles, then the TRAP's (with a
+  // hardwired unit a fetch, then the end in its second cycle, uncounted).
+  void CompruebaCiclosPorClase(std::initializer_list<TCasoCiclos> casos, int ciclosTrap = 2) {
     for (const auto& c : casos) {
       SCOPED_TRACE(c.nombre);
       auto& s = Carga({c.palabra, TRAP()});
@@ -136,7 +137,7 @@ protected:
       EXPECT_EQ(n, c.ciclos);
       EXPECT_EQ(s.Instrucciones(), 1);
       // The PC takes the value of the last step at the next clock edge.
-      EXPECT_EQ(Ejecuta(s), 2);
+      EXPECT_EQ(Ejecuta(s), ciclosTrap);
       EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
       EXPECT_EQ(s.Instrucciones(), 1);
       EXPECT_EQ(s.PC()->GetValor(), 4u);

@@ -117,12 +117,35 @@ TEST_F(SimuSubDLXTest, CreacionTituloYFicheros) {
   EXPECT_GT(std::filesystem::file_size(Ruta(".rd")), 0u);
 }
 
+TEST_F(SimuSubDLXTest, LosFicherosSeEscribenPorLoQueSeLeDaSoloSiFaltaUno) {
+  int llamadas = 0;
+  auto crea = [&] {
+    ++llamadas;
+    CreaFicherosConfiguracion();
+  };
+  { TSimuSubDLX s(FPropietario, nullptr, crea); }
+  EXPECT_EQ(llamadas, 1);
+  { TSimuSubDLX s(FPropietario, nullptr, crea); }
+  EXPECT_EQ(llamadas, 1);
+  std::filesystem::remove(Ruta(".uc"));
+  { TSimuSubDLX s(FPropietario, nullptr, crea); }
+  EXPECT_EQ(llamadas, 2);
+}
+
 using TRegistros = std::vector<std::array<uint8_t, 408>>;
 TRegistros LeeRegistros(const std::string& fichero) {
   TRegistros registros;
   TFOrg f(fichero, TFICHERO::Lectura);
   while (f.LeeRegistro()) registros.push_back(f.FRegistro);
   return registros;
+}
+
+void EscribeRegistros(const std::string& fichero, const TRegistros& registros) {
+  TFOrg f(fichero, TFICHERO::Escritura);
+  for (const auto& r : registros) {
+    f.FRegistro = r;
+    f.EscribeRegistro();
+  }
 }
 
 // The built-in datapath file with one record changed.
@@ -138,11 +161,88 @@ void CambiaRegistro(const std::string& rd, uint8_t clase, uint8_t numero, size_t
 
 TEST_F(SimuSubDLXTest, FicherosDeOrganizacionErroneos) {
   CreaConfiguracionCLCab();
-  auto crea = [&] { TSimuSubDLX s(FPropietario, nullptr); };
+  auto crea = [&] { TSimuSubDLX s(FPropietario, nullptr, CreaFicherosConfiguracion); };
   CambiaRegistro(Ruta(".rd"), RegistroElemento, 20, 5, 8);  // the ALU as an input port
   EXPECT_EQ(TextoDeError<EFalloEO>(crea), "Tipo de Elemento No conocido");
   CambiaRegistro(Ruta(".rd"), RegistroElemento, 20, 5, tteRegistro);  // no ALU
   EXPECT_EQ(TextoDeError<EFalloEO>(crea), "Faltan Elementos en los ficheros de configuracion");
+}
+
+// Damaged organisation files, as a changed byte or a lost or doubled wire
+// record leaves them, are refused when the simulator is built: a program then
+// never meets an internal fault, which would end the session, in a cycle.
+TEST_F(SimuSubDLXTest, FicherosDanadosSeRechazanAlConstruir) {
+  struct TDano {
+    const char* nombre;
+    void (*aplica)(TRegistros&, size_t);
+  };
+  const TDano danos[] = {
+      {"origen en una entrada", [](TRegistros& r, size_t i) { r[i][300] = 0; }},
+      {"origen de clase 31", [](TRegistros& r, size_t i) { r[i][300] = 31; }},
+      {"destino en una salida", [](TRegistros& r, size_t i) { r[i][303] = 1; }},
+      {"destino de clase 31", [](TRegistros& r, size_t i) { r[i][303] = 31; }},
+      {"destino entrada y control cambiados", [](TRegistros& r, size_t i) { r[i][303] ^= 2; }},
+      {"constante", [](TRegistros& r, size_t i) { r[i][304] = 0; }},
+      {"leido como segmento", [](TRegistros& r, size_t i) { r[i][0] = RegistroSegmento; }},
+      {"borrado", [](TRegistros& r, size_t i) { r.erase(r.begin() + std::ptrdiff_t(i)); }},
+      {"doble", [](TRegistros& r, size_t i) { r.insert(r.begin() + std::ptrdiff_t(i), r[i]); }},
+  };
+  const TProgramaSuma p;
+  ConstructorKES k;
+  k.subdlx = 1;
+  k.Codigo(0, p.codigo).Datos(0x2000, p.datos);
+  const std::string kes = k.Guarda(FDir + "/prog.kes");
+  Entorno.FFicCCCab = "FicCCCab";
+  Entorno.FFicCCMpr = "FicCCMpr";
+  Entorno.FFicCLMpr = "FicCLMpr";
+  int rechazos = 0, casos = 0;
+  for (auto [largo, cableada] : {std::pair<Flag, Flag>{0, 1}, {1, 1}, {0, 0}, {1, 0}}) {
+    Entorno.FCicloLargo = largo;
+    Entorno.FCableada = cableada;
+    CreaFicherosConfiguracion();
+    const std::string base = RutaConfiguracion();
+    // The microprogrammed datapaths are drawn as the hardwired ones: their units only.
+    for (const char* extension : {".uc", ".rd"}) {
+      if (!cableada && extension == std::string(".rd")) continue;
+      const TRegistros originales = LeeRegistros(base + extension);
+      for (size_t i = 0; i < originales.size(); ++i) {
+        if (originales[i][0] != RegistroCable) continue;
+        // Each wire takes every third damage, each damage every third wire.
+        for (size_t j = i % 3; j < std::size(danos); j += 3) {
+          const TDano& d = danos[j];
+          TRegistros registros = originales;
+          d.aplica(registros, i);
+          EscribeRegistros(base + extension, registros);
+          const std::string caso = base + extension + ", cable " + std::to_string(originales[i][4]) + " " + d.nombre;
+          ++casos;
+          std::unique_ptr<TSimuSubDLX> s;
+          try {
+            s = std::make_unique<TSimuSubDLX>(FPropietario, nullptr, CreaFicherosConfiguracion);
+          } catch (const EFalloEO&) {
+            ++rechazos;
+            continue;
+          } catch (const EFalloInterno&) {
+            // A port bound twice or outside the element's count: also refused as it is built.
+            ++rechazos;
+            continue;
+          }
+          s->Reiniciar();
+          s->CargarPrograma(kes);
+          try {
+            for (int n = 0; n < 100 && Entorno.FMotivoParada == TMotivoParada::Ninguno; ++n) s->EjecutarCiclo();
+          } catch (const EFalloEO&) {
+            // Stops the run with its message; the session goes on.
+          } catch (const Exception& e) {
+            ADD_FAILURE() << caso << ": " << e.ClassName() << " " << e.Message();
+          }
+          s.reset();
+          Entorno.FMotivoParada = TMotivoParada::Ninguno;
+        }
+      }
+      EscribeRegistros(base + extension, originales);
+    }
+  }
+  EXPECT_GT(rechazos, casos / 2);
 }
 
 // The default datapath with shifters appended after its 24 elements and

@@ -110,7 +110,7 @@ TEST_F(VistaMemoria, DataValuesInTheirFormats) {
   using V = TVistaMemoriaDatos;
   EXPECT_EQ(v.Celda(0, V::ColValor), "41 42 43 44    ABCD");
   EXPECT_EQ(v.Celda(1, V::ColValor), "20 20 20 20    ....");  // a blank lies below 0x30
-  EXPECT_EQ(v.Celda(2, V::ColValor), "80 ff 30 31    ..01");
+  EXPECT_EQ(v.Celda(2, V::ColValor), "80 FF 30 31    ..01");
   EXPECT_EQ(v.Celda(0, V::ColEtiqueta), "TABLA:");
   v.FFormato.FPresentacion = tpdEntero;
   v.FFormato.FAgrupaBits = 8;

@@ -8,15 +8,18 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "Excepcion.h"
 
@@ -143,12 +146,40 @@ void AyudaQt::Abre(const std::string& rutaFichero, int contexto) {
   Crea();
   FRuta = rutaFichero;
   FVentana->setWindowTitle("Ayuda - " + QFileInfo(Q(rutaFichero)).fileName());
-  FVentana->show();
-  if (QGuiApplication::platformName() != "offscreen") {
-    FVentana->raise();
-    FVentana->activateWindow();
-  }
+  Presenta();
   Muestra(rutaFichero, contexto);
+}
+
+void AyudaQt::Presenta() {
+  // Asked for from a modal dialog, the help must take input while the dialog
+  // waits: a window the dialog owns is outside its modality. A blocked one
+  // would hand its activation to the dialog and stay behind it.
+  QWindow* modal = QGuiApplication::modalWindow();
+  FVentana->createWinId();
+  QWindow* ventana = FVentana->windowHandle();
+  ventana->setTransientParent(modal == ventana ? nullptr : modal);
+  if (!FColocada) Coloca();
+  FVentana->setWindowState(FVentana->windowState() & ~Qt::WindowMinimized);
+  FVentana->show();
+  FVentana->raise();
+  FVentana->activateWindow();
+}
+
+void AyudaQt::Coloca() {
+  // The first time, at the top right of the main window's working area: its
+  // menus and tool bar stay uncovered.
+  FColocada = true;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* principal = qobject_cast<QMainWindow*>(w);
+    if (!principal || !principal->isVisible() || !principal->centralWidget()) continue;
+    const QWidget* area = principal->centralWidget();
+    const QPoint esquina = area->mapToGlobal(QPoint(area->width(), 0));
+    const QRect pantalla = principal->screen()->availableGeometry();
+    const int y = esquina.y() + 8;
+    FVentana->resize(FVentana->width(), std::max(200, std::min(FVentana->height(), pantalla.bottom() - y - 40)));
+    FVentana->move(std::max(pantalla.left(), esquina.x() - FVentana->width() - 16), y);
+    return;
+  }
 }
 
 void AyudaQt::Muestra(const std::string& ruta, int contexto) {

@@ -38,11 +38,15 @@ public:
 
 private:
   void Crea();
+  // Shown restored, raised and active, above a modal dialog that waits.
+  void Presenta();
+  void Coloca();
   void Muestra(const std::string& ruta, int contexto);
   void Aviso(const std::string& linea);
   QWidget* FVentana = nullptr;
   QTextBrowser* FNavegador = nullptr;
   std::string FRuta;
+  bool FColocada = false;
   QMetaObject::Connection FAlSalir;
 };
 

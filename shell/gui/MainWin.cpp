@@ -84,7 +84,8 @@ TMainWin::TMainWin(std::string carpetaImagenes)
   FCreaSimulador = [this](IPropietarioSimulador& p, const std::vector<std::string>* fuentes,
                           bool dlxint) -> std::unique_ptr<TSimulador> {
     if (dlxint) return std::make_unique<TSimuDLXint>(p, fuentes, CreaDiagramaSistema(m_mdiArea, this));
-    return std::make_unique<TSimuSubDLX>(p, fuentes, CreaVentanaOrganizacion(m_mdiArea, this));
+    return std::make_unique<TSimuSubDLX>(p, fuentes, CreaFicherosConfiguracion,
+                                         CreaVentanaOrganizacion(m_mdiArea, this));
   };
   // The system level's programs find the trap vector table in memory.
   FControl.FTrasCargar = [](TSimulador& s) {
@@ -355,7 +356,9 @@ void TMainWin::CargaConfiguracion() {
 
   MuestraEstado("Creando ficheros de configuracion");
   CreaConfiguracionCLCab();
+  CreaConfiguracionCLMpr();
   CreaConfiguracionCCCab();
+  CreaConfiguracionCCMpr();
   CreaConfiguracionesQueFaltan();
 
   Entorno.FDLXint = f.DLXint();
@@ -602,8 +605,9 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   FFuentes = std::move(fuentes);
   const bool dlxint = Entorno.FDLXint != 0;
   try {
-    // The microprogrammed units are not built yet: refuse them like DLXint.
-    auto simulador = (!dlxint && !Entorno.FCableada) ? nullptr : FCreaSimulador(FPropietario, &FFuentes, dlxint);
+    // Microprogram files are not read yet: a unit that needs one is refused like DLXint.
+    const bool conFichero = !dlxint && !Entorno.FCableada && Entorno.FUsaMicrocodigo;
+    auto simulador = conFichero ? nullptr : FCreaSimulador(FPropietario, &FFuentes, dlxint);
     if (!simulador) {
       // A refused model is not kept as the choice the settings save.
       Entorno.FDLXint = dlxintAnterior;

@@ -1,39 +1,41 @@
 #include "VentanasSistemaQt.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <QProgressDialog>
+#include <QDialog>
+#include <QProgressBar>
+#include <QVBoxLayout>
 
+#include "BombaMensajes.h"
 #include "VentanasSistema.h"
 
 namespace {
-
-// "Disco Duro": a tool window on top with the formatting's progress.
+// "Disco Duro": a tool window on top, without border icons, with one bar.
 class TVerificaHDFrm : public IProgresoDisco {
 public:
-  explicit TVerificaHDFrm(QWidget* principal) : FDialogo(new QProgressDialog(principal)) {
-    FDialogo->setWindowTitle("Disco Duro");
-    FDialogo->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    FDialogo->setCancelButton(nullptr);
-    FDialogo->setMinimumDuration(0);
-    FDialogo->setAutoClose(false);
-    FDialogo->setAutoReset(false);
-    FDialogo->show();
+  explicit TVerificaHDFrm(QWidget* principal) : FVentana(principal) {
+    FVentana.setObjectName("VerificaHDFrm");
+    FVentana.setWindowTitle("Disco Duro");
+    FVentana.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* capa = new QVBoxLayout(&FVentana);
+    FBarra = new QProgressBar(&FVentana);
+    FBarra->setObjectName("m_Progress");
+    FBarra->setMinimumWidth(300);
+    capa->addWidget(FBarra);
+    FVentana.show();
   }
-  ~TVerificaHDFrm() override { delete FDialogo.data(); }
   void Inicia(int32_t minimo, int32_t maximo, const std::string& caption) override {
-    if (!FDialogo) return;
-    FDialogo->setLabelText(QString::fromStdString(caption));
-    FDialogo->setRange(minimo, maximo);
-    FDialogo->setValue(minimo);
-    QApplication::processEvents();
+    FBarra->setRange(minimo, maximo);
+    FBarra->setValue(minimo);
+    FVentana.setWindowTitle(QString::fromStdString(caption));
+    BombaMensajes::Procesa();
   }
   void Avanza() override {
-    if (FDialogo) FDialogo->setValue(FDialogo->value() + 1);
+    FBarra->setValue(FBarra->value() + 1);
+    BombaMensajes::Procesa();
   }
 
 private:
-  QPointer<QProgressDialog> FDialogo;
+  QDialog FVentana;
+  QProgressBar* FBarra;
 };
 
 class TVentanasSistemaQt : public IVentanasSistema {
@@ -44,11 +46,13 @@ public:
   }
 
 private:
-  QPointer<QWidget> FPrincipal;
+  QWidget* FPrincipal;
 };
-
 }  // namespace
 
 void InstalaVentanasSistemaQt(QWidget* principal) {
-  InstalaVentanasSistema(std::make_unique<TVentanasSistemaQt>(principal));
+  if (principal)
+    InstalaVentanasSistema(std::make_unique<TVentanasSistemaQt>(principal));
+  else
+    InstalaVentanasSistema(nullptr);
 }

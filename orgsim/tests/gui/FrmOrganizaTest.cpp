@@ -11,6 +11,7 @@
 
 #include "../../../common/tests/ConstructorKES.h"
 #include "../DatosCicloLargo.h"
+#include "Configuraciones.h"
 #include "EOUC.h"
 #include "FrmOrganiza.h"
 #include "Imagenes.h"
@@ -41,7 +42,7 @@ protected:
 TEST_F(FrmOrganizaTest, DibujaLaOrganizacionEnSuVentana) {
   QMdiArea area;
   area.resize(900, 600);
-  TSimuSubDLX s(FPropietario, nullptr, CreaVentanaOrganizacion(&area));
+  TSimuSubDLX s(FPropietario, nullptr, CreaFicherosConfiguracion, CreaVentanaOrganizacion(&area));
   s.Reiniciar();
   ASSERT_EQ(area.subWindowList().size(), 1);
   QMdiSubWindow* marco = area.subWindowList().front();
@@ -101,7 +102,7 @@ TEST_F(FrmOrganizaTest, DibujaLaOrganizacionEnSuVentana) {
 
 TEST_F(FrmOrganizaTest, ElSimuladorSobreviveASuVentana) {
   auto* area = new QMdiArea;
-  TSimuSubDLX s(FPropietario, nullptr, CreaVentanaOrganizacion(area));
+  TSimuSubDLX s(FPropietario, nullptr, CreaFicherosConfiguracion, CreaVentanaOrganizacion(area));
   delete area;  // the window goes with its owner
   s.Reiniciar();
   s.CambiarColorVentana(0x123456);

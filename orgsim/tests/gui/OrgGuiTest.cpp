@@ -44,16 +44,6 @@ protected:
   void TearDown() override { ReiniciaEntorno(); }
 };
 
-// Runs accion on the modal dialog that the next call opens.
-template <class Dialogo>
-void AlAbrir(std::function<void(Dialogo&)> accion) {
-  QTimer::singleShot(0, [accion] {
-    auto* d = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    accion(*d);
-  });
-}
-
 TConfEO Elemento(uint8_t tipo, const char* nombre, const char* dibujo, int x, int y, int w, int h,
                  uint8_t entradas, uint8_t salidas, uint8_t controles) {
   TConfEO c;

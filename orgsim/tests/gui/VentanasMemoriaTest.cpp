@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
@@ -10,6 +12,7 @@
 #include "../MontajeElemento.h"
 #include "AplicacionPrueba.h"
 #include "Avisos.h"
+#include "DlgModValor.h"
 #include "EOMD.h"
 #include "EOMI.h"
 #include "Imagenes.h"
@@ -18,6 +21,7 @@
 #include "Memoria.h"
 #include "MemoriaDatosNueva.h"
 #include "MemoriaInstruccionesNueva.h"
+#include "Utilidades.h"
 #include "VistaMemoria.h"
 #include "VentanasRutaDatosQt.h"
 
@@ -141,7 +145,7 @@ TEST_F(VentanasMemoria, DataWindowShowsValuesInTheirFormatAndMarksWatches) {
   EXPECT_EQ(v->FModelo->rowCount(), 2);
   v->FVista.FFormato.FPresentacion = tpdASCII;
   EXPECT_EQ(v->FModelo->data(v->FModelo->index(0, TVistaMemoriaDatos::ColValor), Qt::DisplayRole).toString(),
-            "48 6f 6c 61    Hola");
+            "48 6F 6C 61    Hola");
   // The window opens wide enough for a value in ASCII.
   FArea->subWindowList().front()->showNormal();
   QApplication::processEvents();
@@ -161,22 +165,171 @@ TEST_F(VentanasMemoria, DataWindowShowsValuesInTheirFormatAndMarksWatches) {
   EXPECT_TRUE(FArea->subWindowList().isEmpty());
 }
 
-TEST_F(VentanasMemoria, ALastWordPastTheEndOfTheZoneIsNotEditedAndTheSessionGoesOn) {
-  // A six-byte data zone: its second row holds two bytes of a word.
+namespace {
+// A program whose data zone at 0x2000 holds the bytes, and its data element.
+struct TZonaDatos {
+  TZonaDatos(std::vector<uint8_t> bytes, TListaBreakPoint& watches) {
+    ConstructorKES k;
+    k.Codigo(0x100, {0x44000000});
+    k.Datos(0x2000, std::move(bytes));
+    EXPECT_TRUE(memoria.CargaPrograma(k.Guarda(fichero.ruta)));
+    Entorno.FInicioDatos = memoria.InicioDatos();
+    Entorno.FFinDatos = memoria.FinDatos();
+    md.AsignaPrograma(&memoria, memoria.InicioDatos(), memoria.FinDatos(), &watches);
+  }
+  // Its first window, the area's only one.
+  TfrmMemoriaDatosNueva* Abre(QMdiArea& area) {
+    md.AbreVentana();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    return area.subWindowList().isEmpty()
+               ? nullptr
+               : qobject_cast<TfrmMemoriaDatosNueva*>(area.subWindowList().front()->widget());
+  }
+  FicheroTemporal fichero;
+  TMemoria memoria;
+  Montaje m = Montaje::De<TEOMD>(ConfPrueba(tteMD, 2, 1, 2, "MD"));
+  TEOMD& md = m.Como<TEOMD>();
+};
+
+void Tecla(QWidget* w, int tecla) {
+  QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier);
+  QApplication::sendEvent(w, &pulsa);
+}
+
+void Pulsa(QTableView* rejilla, int fila, Qt::MouseButton boton = Qt::LeftButton) {
+  const QPointF p = rejilla->visualRect(rejilla->model()->index(fila, 3)).center();
+  QMouseEvent pulsa(QEvent::MouseButtonPress, p, rejilla->viewport()->mapToGlobal(p), boton, boton, Qt::NoModifier);
+  QMouseEvent suelta(QEvent::MouseButtonRelease, p, rejilla->viewport()->mapToGlobal(p), boton, Qt::NoButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(rejilla->viewport(), &pulsa);
+  QApplication::sendEvent(rejilla->viewport(), &suelta);
+}
+
+// The row drawn on yellow, -1 when none is.
+int FilaAmarilla(const TModeloMemoria& m) {
+  int amarilla = -1;
+  for (int f = 0; f < m.rowCount(); ++f)
+    if (m.data(m.index(f, 3), Qt::BackgroundRole).value<QColor>() == QColor(0xFF, 0xFF, 0x00)) {
+      EXPECT_EQ(amarilla, -1) << "two rows selected";
+      amarilla = f;
+    }
+  return amarilla;
+}
+}  // namespace
+
+// However the grid's cursor moves, the row drawn selected is the one that
+// Enter, the value dialog and the menu act on.
+TEST_F(VentanasMemoria, TheSelectedRowIsTheCursorRowForEveryWayOfMovingIt) {
+  TZonaDatos z(std::vector<uint8_t>(4 * 64, 0), FLista);
+  auto& md = z.md;
+  auto* v = z.Abre(*FArea);
+  ASSERT_NE(v, nullptr);
+  FArea->subWindowList().front()->showNormal();
+  QApplication::processEvents();
+  QTableView* g = v->m_grMemoria;
+  ASSERT_EQ(v->FModelo->rowCount(), 64);
+  auto coinciden = [&](const char* paso) {
+    EXPECT_EQ(v->FVista.FFilaSel, g->currentIndex().row()) << paso;
+    EXPECT_EQ(FilaAmarilla(*v->FModelo), g->currentIndex().row()) << paso;
+  };
+  coinciden("opened");
+  EXPECT_EQ(v->FVista.FFilaSel, 0);
+
+  struct {
+    const char* paso;
+    std::function<void()> mueve;
+    int fila;  // -1: somewhere past the first page
+  } pasos[] = {
+      {"PgDn", [&] { Tecla(g, Qt::Key_PageDown); }, -1},
+      {"End", [&] { Tecla(g, Qt::Key_End); }, 63},
+      {"Up", [&] { Tecla(g, Qt::Key_Up); }, 62},
+      {"PgUp", [&] { Tecla(g, Qt::Key_PageUp); }, -1},
+      {"Home", [&] { Tecla(g, Qt::Key_Home); }, 0},
+      {"Down", [&] { Tecla(g, Qt::Key_Down); }, 1},
+      {"click", [&] { Pulsa(g, 5); }, 5},
+      {"right click", [&] { Pulsa(g, 7, Qt::RightButton); }, 7},
+      {"Ir a", [&] { v->MuestraDireccion(0x2000 + 4 * 40); }, 40},
+  };
+  int escritos = 0;
+  for (auto& p : pasos) {
+    p.mueve();
+    coinciden(p.paso);
+    const int fila = v->FVista.FFilaSel;
+    if (p.fila >= 0)
+      EXPECT_EQ(fila, p.fila) << p.paso;
+    else
+      EXPECT_TRUE(fila > 1 && fila < 62) << p.paso << " " << fila;
+    // Enter edits the word of that row, and only that one.
+    const uint32_t valor = 0x41424300u + static_cast<uint32_t>(++escritos);
+    AlAbrir<TDlgModValor>([valor](TDlgModValor& d) {
+      d.m_edValorNue->setText(QString::fromStdString(Formato("0x%08X", valor)));
+      d.Acepta();
+    });
+    Tecla(g, Qt::Key_Return);
+    EXPECT_EQ(md.LeePalabra(0x2000u + 4u * static_cast<uint32_t>(fila)), valor) << p.paso;
+    v->FEscribe(0x2000u + 4u * static_cast<uint32_t>(fila), 0);
+    for (int f = 0; f < 64; ++f) ASSERT_EQ(md.LeePalabra(0x2000u + 4u * static_cast<uint32_t>(f)), 0u) << p.paso;
+  }
+
+  // The menu's watch goes to the cursor row as well.
+  Tecla(g, Qt::Key_PageDown);
+  const int fila = g->currentIndex().row();
+  TMenu menu = v->Menu();
+  menu.Elige("Activar/Desactivar watch");
+  ASSERT_EQ(FLista.Count(), 1);
+  EXPECT_EQ(FLista.Items(0)->FDireccion, 0x2000u + 4u * static_cast<uint32_t>(fila));
+  if (const char* ruta = std::getenv("KESU_CAPTURA")) FArea->grab().save(QString(ruta) + "/md_pgdn.png");
+  md.CierraVentanas();
+}
+
+// A row between two code blocks takes no breakpoint, in either view.
+TEST_F(VentanasMemoria, TheToggleIsDisabledOnARowOutsideTheZone) {
   ConstructorKES k;
-  k.Codigo(0x100, {0x44000000});
-  k.Datos(0x2000, {1, 2, 3, 4, 5, 6});
+  k.Codigo(0x100, {0x20010005, 0x44000000});
+  k.Codigo(0x120, {0x44000000});
   FicheroTemporal fichero;
   TMemoria memoria;
   ASSERT_TRUE(memoria.CargaPrograma(k.Guarda(fichero.ruta)));
-  Entorno.FInicioDatos = memoria.InicioDatos();
-  Entorno.FFinDatos = memoria.FinDatos();
-  auto m = Montaje::De<TEOMD>(ConfPrueba(tteMD, 2, 1, 2, "MD"));
-  auto& md = m.Como<TEOMD>();
-  md.AsignaPrograma(&memoria, memoria.InicioDatos(), memoria.FinDatos(), &FLista);
-  md.AbreVentana();
-  ASSERT_EQ(FArea->subWindowList().size(), 1);
-  auto* v = qobject_cast<TfrmMemoriaDatosNueva*>(FArea->subWindowList().front()->widget());
+  Entorno.FInicioCodigo = memoria.InicioCodigo();
+  Entorno.FFinCodigo = memoria.FinCodigo();
+  auto m = Montaje::De<TEOMI>(ConfPrueba(tteMI, 1, 1, 1, "MI"));
+  auto& mi = m.Como<TEOMI>();
+  mi.AsignaPrograma(&memoria, memoria.InicioCodigo(), memoria.FinCodigo(), &FLista);
+  for (bool logica : {false, true}) {
+    if (logica) mi.SetVistaLogica();
+    mi.AbreNuevaVentana();
+    auto* v = qobject_cast<TfrmMemoriaInstruccionesNueva*>(FArea->subWindowList().back()->widget());
+    ASSERT_NE(v, nullptr);
+    const int filas = v->FModelo->rowCount();
+    ASSERT_GE(filas, 9);
+    auto toggle = [v] {
+      TMenu menu = v->Menu();
+      for (auto& i : menu.Items)
+        if (i.Caption == "Activar/Desactivar breakpoint") return i.Enabled;
+      ADD_FAILURE() << "no toggle item";
+      return false;
+    };
+    for (int f = 0; f < filas; ++f) {
+      if (f > 0) Tecla(v->m_grMemoria, Qt::Key_Down);
+      ASSERT_EQ(v->FVista.FFilaSel, f);
+      const uint32_t a = 0x100u + 4u * static_cast<uint32_t>(f);
+      const char* vista = logica ? " logical" : " physical";
+      if (a < 0x108 || a == 0x120) {
+        EXPECT_TRUE(toggle()) << "row " << f << vista;
+      } else if (a >= 0x110 && a < 0x120) {
+        EXPECT_FALSE(toggle()) << "row " << f << vista;
+      }
+    }
+  }
+  mi.CierraVentanas();
+}
+
+TEST_F(VentanasMemoria, ALastWordPastTheEndOfTheZoneIsNotEditedAndTheSessionGoesOn) {
+  // A six-byte data zone: its second row holds two bytes of a word.
+  TZonaDatos z({1, 2, 3, 4, 5, 6}, FLista);
+  auto& md = z.md;
+  TMemoria& memoria = z.memoria;
+  auto* v = z.Abre(*FArea);
   ASSERT_NE(v, nullptr);
   ASSERT_EQ(v->FModelo->rowCount(), 2);
   v->FVista.SeleccionaFila(1);

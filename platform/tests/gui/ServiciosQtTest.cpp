@@ -2,6 +2,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -66,6 +72,68 @@ TEST_F(ServiciosQtTest, HelpWindowOpensTheTopic) {
   ayuda.Abre(FDir + "EO.HLP", 3);
   EXPECT_EQ(n->toPlainText().toStdString(), "No se encuentra el fichero de ayuda " + FDir + "EO.HLP.");
   EXPECT_TRUE(ayuda.Ventana()->isVisible());  // the program goes on
+}
+
+// Help asked for while a modal dialog waits (its F1 or its "Ayuda" button):
+// the help window comes up active above the dialog, takes the keys, and a
+// minimised one is restored; it opens below the main window's bars.
+TEST_F(ServiciosQtTest, HelpAskedFromAModalDialogComesUpAboveItAndTakesInput) {
+  std::string ruta = FDir + "ONLINE.HLP";
+  std::string html = "<html><body><h1 id=\"0\">Índice</h1>";
+  for (int i = 0; i < 300; ++i) html += "<p>Relleno " + std::to_string(i) + "</p>";
+  std::ofstream(ruta) << html << "</body></html>";
+
+  QMainWindow principal;
+  principal.menuBar()->addMenu("&Archivo");
+  principal.addToolBar("Control")->addAction("Ciclo");
+  principal.setCentralWidget(new QWidget);
+  principal.setGeometry(40, 40, 800, 600);
+  principal.show();
+  QApplication::setActiveWindow(&principal);
+
+  AyudaQt ayuda;
+  ayuda.Abre(ruta, 0);
+  QWidget* v = ayuda.Ventana();
+  for (QWidget* barra : {static_cast<QWidget*>(principal.menuBar()), static_cast<QWidget*>(principal.findChild<QToolBar*>())})
+    EXPECT_FALSE(v->frameGeometry().intersects(QRect(barra->mapToGlobal(QPoint(0, 0)), barra->size())))
+        << barra->metaObject()->className();
+  v->showMinimized();
+
+  QDialog dialogo(&principal);
+  dialogo.setWindowTitle("Seleccion procesador");
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    bool visto = false;
+    QTimer::singleShot(0, &dialogo, [&] {
+      ASSERT_EQ(QApplication::activeModalWidget(), &dialogo);
+      ayuda.Abre(ruta, 0);
+      QCoreApplication::processEvents();
+      visto = true;
+      EXPECT_TRUE(v->isVisible());
+      EXPECT_FALSE(v->isMinimized());
+      EXPECT_EQ(QApplication::activeWindow(), v);
+      EXPECT_EQ(v->windowHandle()->transientParent(), dialogo.windowHandle());
+      // A key typed in the help window reaches its page while the dialog waits.
+      QScrollBar* barra = ayuda.Navegador()->verticalScrollBar();
+      const int antes = barra->value();
+      QKeyEvent pagina(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+      QCoreApplication::sendEvent(v->windowHandle(), &pagina);
+      EXPECT_GT(barra->value(), antes);
+      barra->setValue(0);
+      if (vez == 0) v->showMinimized();
+      dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_TRUE(visto);
+  }
+  // With no dialog up it is a window of its own again.
+  principal.activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &principal);
+  ayuda.Abre(ruta, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(v->windowHandle()->transientParent(), nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), v);
 }
 
 TEST_F(ServiciosQtTest, ListingsPrintIntoAPdfFile) {

@@ -113,6 +113,36 @@ TEST_F(ExtremoAExtremo, AProgramFileRunsToItsEndReRunsAndSteps) {
   EXPECT_EQ(Estado(), "KESU en espera");
 }
 
+// A short-cycle configuration whose control unit has one wire's origin class
+// changed: refused as the program is loaded, with its message, and the
+// session goes on; the built-in files load and run again.
+TEST_F(ExtremoAExtremo, ADamagedConfigurationIsRefusedAtLoadAndTheSessionGoesOn) {
+  const std::string kes = ProgramaSuma(FDir + "suma.kes");
+  TMainWin& v = *FVentana;
+  for (const char* extension : {".rd", ".uc", ".ani"})
+    fs::copy_file(std::string(KESU_TEST_DATA) + "/late-refusal/FicCCCab" + extension,
+                  Entorno.FDirDatos + Entorno.FFicCCCab + extension, fs::copy_options::overwrite_existing);
+  Entorno.FCicloLargo = 0;
+  Entorno.FCableada = 1;
+  v.CargaEjecutable(kes);
+  EXPECT_EQ(FAvisos->Textos(),
+            std::vector<std::string>{"Error en ficheros de configuracion : Faltan Elementos en los ficheros de configuracion"});
+  EXPECT_EQ(v.Simulador(), nullptr);
+  EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
+  EXPECT_FALSE(v.SesionTerminada());
+  EXPECT_TRUE(v.m_miCargarKES->isEnabled());
+  EXPECT_FALSE(v.m_miCiclo->isEnabled());
+
+  FAvisos->FCajas.clear();
+  fs::remove(Entorno.FDirDatos + Entorno.FFicCCCab + ".uc");  // written again from the built-in tables
+  v.CargaEjecutable(kes);
+  ASSERT_EQ(Estado(), "KESU en espera") << testing::PrintToString(FAvisos->Textos());
+  v.m_miCompleta->trigger();
+  EXPECT_EQ(Estado(), "Final de ejecucion del programa");
+  EXPECT_EQ(R(3), 42);
+  EXPECT_FALSE(v.SesionTerminada());
+}
+
 TEST_F(ExtremoAExtremo, ADelayedRunWithTheDelayAtZeroRunsToTheEnd) {
   TMainWin& v = *FVentana;
   v.CargaEjecutable(ProgramaSuma(FDir + "suma.kes"));

@@ -124,8 +124,11 @@ TEST_F(MainWinTest, StartReadsTheSettingsMakesTheDirectoriesAndWaitsForAProgram)
   EXPECT_FALSE(v.m_tbControl->isHidden());
   for (const char* d : {"tmp", "help", "microcodigo", "dlxbin", "datos"}) EXPECT_TRUE(fs::is_directory(FDir + d)) << d;
   EXPECT_EQ(Entorno.FDirDatos, FDir + "datos/");
-  for (const char* f : {"FicCLCab.rd", "FicCLCab.uc", "FicCLCab.ani", "FicCCCab.rd"})
-    EXPECT_TRUE(fs::exists(FDir + "datos/" + f)) << f;
+  // All four configurations are written at every start.
+  for (const char* base : {"FicCLCab", "FicCLMpr", "FicCCCab", "FicCCMpr"})
+    for (const char* ext : {".rd", ".uc", ".ani"})
+      EXPECT_TRUE(fs::exists(FDir + "datos/" + base + ext)) << base << ext;
+  EXPECT_EQ(fs::file_size(FDir + "datos/FicCLMpr.rd"), 66504u);
   EXPECT_EQ(Entorno.FTamMemoria, 64);
   EXPECT_EQ(Entorno.FUCAbierta, 1);
   EXPECT_EQ(Entorno.FTemporizador != nullptr, true);
@@ -231,9 +234,25 @@ TEST_F(MainWinTest, AModelNotBuiltYetIsRefusedAndNotKeptAsTheChoice) {
     return true;
   };
   FAvisos->FCajas.clear();
+  // A SubDLX program runs on the built-in microprogram.
   v.CargaEjecutable(Programa("prog.kes"));
+  EXPECT_TRUE(FAvisos->Textos().empty());
+  EXPECT_EQ(FSimuladoresCreados, 1);
+  EXPECT_EQ(Entorno.FCableada, 0);
+  EXPECT_EQ(v.Control().Estado(), TEstadoKESU::EnEspera);
+
+  // One of the whole instruction set needs a microprogram file, not read yet.
+  Entorno.FCableada = 1;
+  v.FMuestraSelecProc = [](TSelecProcDlg& d) {
+    d.m_efMicroprograma->setText("/home/ana/todo.mcd");
+    return true;
+  };
+  ConstructorKES todo;
+  todo.subdlx = 0;
+  todo.Codigo(0, {0x44000000});
+  v.CargaEjecutable(todo.Guarda(FDir + "todo.kes"));
   EXPECT_EQ(FAvisos->Textos(), (std::vector<std::string>{"Este modelo de procesador no está disponible"}));
-  EXPECT_EQ(FSimuladoresCreados, 0);
+  EXPECT_EQ(FSimuladoresCreados, 1);
   EXPECT_EQ(v.Simulador(), nullptr);
   EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
   EXPECT_EQ(Entorno.FCableada, 1);

@@ -2,6 +2,7 @@
 // Fields of fixed-size binary records under the names the record code uses:
 // little-endian integers and Latin-1 strings with a leading length byte, all
 // of them common's (FlujoBinario.h). Texts are UTF-8 inside the program.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,7 +30,10 @@ inline void EscribeU16(uint8_t* p, uint16_t valor) { EscribeU16En(p, valor); }
 inline std::string LeeCadena(const uint8_t* campo, size_t capacidad) {
   return LeeCadenaCortaEn(campo, static_cast<uint8_t>(capacidad));
 }
-// Texts longer than the capacity are cut; bytes after the text are left as they were.
+// Texts longer than the capacity are cut. The rest of the field is cleared, so
+// that a record's bytes depend on its own texts only and whole files compare.
 inline void EscribeCadena(uint8_t* campo, size_t capacidad, const std::string& texto) {
   EscribeCadenaCortaEn(campo, static_cast<uint8_t>(capacidad), texto);
+  const size_t largo = campo[0];
+  std::fill(campo + 1 + largo, campo + 1 + capacidad, uint8_t{0});
 }
