@@ -1,12 +1,29 @@
 #include "AvisosQt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTranslator>
 
 #include "BombaMensajes.h"
 #include "ServiciosQt.h"
+
+namespace {
+// The window manager draws the title, in bold, beside the window's icon and
+// buttons, and cuts it when the box is narrower: the box takes a width that
+// holds it. The box's own layout, set up last, is widened from below.
+void AnchoParaElTitulo(QMessageBox& caja) {
+  QFont letra = QApplication::font();
+  letra.setBold(true);
+  const int ancho = QFontMetrics(letra).horizontalAdvance(caja.windowTitle()) + 160;
+  if (auto* rejilla = qobject_cast<QGridLayout*>(caja.layout()))
+    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), rejilla->rowCount(), 0,
+                     1, rejilla->columnCount());
+}
+}  // namespace
 
 RespuestaAviso AvisosQt::Caja(TipoAviso tipo, const std::string& texto, BotonesAviso botones,
                               const std::string& titulo) {
@@ -35,6 +52,7 @@ RespuestaAviso AvisosQt::Caja(TipoAviso tipo, const std::string& texto, BotonesA
   caja.setButtonText(QMessageBox::Yes, "&Sí");
   caja.setButtonText(QMessageBox::No, "&No");
   caja.setButtonText(QMessageBox::Cancel, "Cancelar");
+  AnchoParaElTitulo(caja);
   switch (caja.exec()) {
     case QMessageBox::Yes: return RespuestaAviso::Si;
     case QMessageBox::No: return RespuestaAviso::No;

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "AplicacionQt.h"
+#include "AvisosQt.h"
+
+// A box with a short text is as wide as its title, drawn bold with the
+// window's buttons beside it: "KESU (Kesudora)" showed as "KESU…ora)".
+TEST(AvisosQt, ABoxIsWideEnoughForItsTitle) {
+  Aplicacion();
+  QApplication::setApplicationDisplayName("KESU (Kesudora)");
+  AvisosQt avisos;
+  const std::string largo = "Seleccion procesador [Repertorio SubDLX] - Configuracion del sistema";
+  for (const std::string& titulo : {std::string(), largo}) {
+    SCOPED_TRACE(titulo);
+    int ancho = 0, necesario = 0;
+    QTimer::singleShot(0, [&] {
+      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(caja, nullptr);
+      QFont letra = caja->font();
+      letra.setBold(true);
+      necesario = QFontMetrics(letra).horizontalAdvance(caja->windowTitle()) + 100;
+      ancho = caja->width();
+      caja->accept();
+    });
+    avisos.Caja(TipoAviso::Informacion, "OK", BotonesAviso::Ok, titulo);
+    EXPECT_GT(necesario, 100);
+    EXPECT_GE(ancho, necesario);
+  }
+}
