@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -127,6 +129,27 @@ TEST(Ayuda, EveryContextTheProgramOpensHasATopic) {
   for (const char* nombre : kFicheros) temas[nombre] = LeeTemasAyuda(LeeInstalado(nombre));
   for (const auto& c : kContextosPedidos)
     EXPECT_TRUE(temas.at(c.fichero).count(c.contexto)) << c.fichero << " sin el tema " << c.contexto;
+}
+
+// A double click on an element or a wire does nothing: the element help and
+// the drawings' topics say how windows open (the element's menu); the grids
+// of the register and memory windows do take a double click.
+TEST(Ayuda, NoTopicPromisesADoubleClickOnTheDrawing) {
+  const struct {
+    const char* fichero;
+    std::vector<int> temas;  // empty: every topic
+  } sinDobleClic[] = {{"EO.HLP", {}}, {"ES.HLP", {}}, {"ONLINE.HLP", {0, 2, 15, 21, 33, 40, 43}}};
+  for (const auto& f : sinDobleClic) {
+    for (const auto& [numero, tema] : LeeTemasAyuda(LeeInstalado(f.fichero))) {
+      if (!f.temas.empty() && std::find(f.temas.begin(), f.temas.end(), numero) == f.temas.end()) continue;
+      std::string texto = tema.FHtml;
+      std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_EQ(texto.find("doble clic"), std::string::npos) << f.fichero << " tema " << numero;
+    }
+  }
+  const std::string eo = LeeInstalado("EO.HLP");
+  for (const char* item : {"Abrir Nueva ventana\"", "Abrir Nueva ventana Datos", "Cerrar todas\nlas ventanas"})
+    EXPECT_NE(eo.find(item), std::string::npos) << item;
 }
 
 #ifdef KESU_AYUDA_CONFIGURACIONES
