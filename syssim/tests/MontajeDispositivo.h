@@ -81,7 +81,7 @@ public:
 private:
   TWire* Nuevo(uint8_t bits) {
     TConfWire c;
-    c.Tipo = 1;
+    c.Tipo = uint8_t(TTipoWire::Conducido);
     c.Bits = bits;
     c.Nombre = "w";
     FCables.push_back(std::make_unique<TWire>(&FVentana, true, c));
