@@ -1,5 +1,7 @@
 // The example programs, assembled, run on DLXint to their end and leave what
-// their comments say, the same results SubDLX gives.
+// their comments say: the four of both models give the results SubDLX
+// gives; those of the devices run with the timer interrupting, with the
+// tests' short latencies and with the settings' defaults.
 #include "FuentesPrueba.h"
 #include "ProgramaDLXint.h"
 
@@ -56,5 +58,96 @@ TEST_F(EjemplosDLXint, LeaveWhatTheirCommentsSay) {
     EXPECT_EQ(FSim->Ciclos(), ciclos);
   }
 }
+
+// Latencies and cache block of a run of the device examples.
+struct Ajustes {
+  int32_t memoria, rafaga, pantalla, teclado, bloque;
+};
+
+class EjemplosDispositivos : public EjemplosDLXint, public ::testing::WithParamInterface<Ajustes> {
+protected:
+  void SetUp() override {
+    EjemplosDLXint::SetUp();
+    const Ajustes& a = GetParam();
+    Entorno.FLatenciaMemoria = a.memoria;
+    Entorno.FLatenciaRafaga = a.rafaga;
+    Entorno.FLatenciaPantalla = a.pantalla;
+    Entorno.FLatenciaTeclado = a.teclado;
+    Entorno.FTamBloque = a.bloque;
+    Entorno.FCiclosIrq = 1;  // IRQ0 every 100 cycles, taken once a program runs sti
+  }
+  uint32_t Simbolo(const std::string& nombre) const {
+    const int64_t a = Etiqueta(nombre);
+    EXPECT_GE(a, 0) << nombre;
+    return uint32_t(a);
+  }
+  // Characters, and attributes, of n cells of a screen row.
+  std::string Texto(int fila, int columna, int n) const { return Celdas(fila, columna, n).first; }
+  std::vector<int> Atributos(int fila, int columna, int n) const { return Celdas(fila, columna, n).second; }
+  void TerminaBien(int ciclos) {
+    EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma) << ciclos << " ciclos";
+    EXPECT_TRUE(FAvisos->FCajas.empty()) << (FAvisos->FCajas.empty() ? "" : FAvisos->Textos().front());
+  }
+
+private:
+  std::pair<std::string, std::vector<int>> Celdas(int fila, int columna, int n) const {
+    std::pair<std::string, std::vector<int>> r;
+    for (int c = columna; c < columna + n; ++c) {
+      uint8_t a, ch;
+      FSim->Pantalla()->LeeCelda(fila, c, a, ch);
+      r.first += char(ch);
+      r.second.push_back(a);
+    }
+    return r;
+  }
+};
+
+TEST_P(EjemplosDispositivos, HolaEscribeUnaLineaEnVideoInverso) {
+  CargaFichero(Ensambla("hola.s"));
+  TerminaBien(Ejecuta());
+  EXPECT_EQ(Texto(12, 34, 12), "Hola, DLXint");
+  EXPECT_EQ(Atributos(12, 34, 12), std::vector<int>(12, 0x70));
+  EXPECT_EQ(Texto(12, 33, 1) + Texto(12, 46, 1), "  ");
+  EXPECT_EQ(Atributos(12, 33, 1), std::vector<int>{7});
+}
+
+TEST_P(EjemplosDispositivos, ServicioEscribeCadaCaracterConUnTrap5) {
+  CargaFichero(Ensambla("servicio.s"));
+  TerminaBien(Ejecuta());
+  EXPECT_EQ(Palabra(0x14), Simbolo("manejador"));
+  EXPECT_EQ(Texto(0, 0, 11), "Servicio 5 ");
+  EXPECT_EQ(Atributos(0, 0, 10), std::vector<int>(10, 0x0F));
+  EXPECT_EQ(Palabra(Simbolo("llamadas")), 10u);
+  EXPECT_EQ(R(14), Simbolo("cima"));
+}
+
+TEST_P(EjemplosDispositivos, EcoEscribeLasTeclasHastaElPunto) {
+  CargaFichero(Ensambla("eco.s"));
+  const std::string teclas = "Hola DLX.";
+  size_t siguiente = 0;
+  int ciclos = 0, ultima = 0;
+  TESKTeclado& t = *FSim->Teclado();
+  // A key whenever the previous one was read, some cycles apart, once the
+  // program has enabled IRQ1.
+  while (Entorno.FMotivoParada == TMotivoParada::Ninguno && ciclos < 200000) {
+    FSim->EjecutarCiclo();
+    ++ciclos;
+    if (siguiente < teclas.size() && (t.FRegControl & 1) && !(t.FRegEstado & 1) && ciclos - ultima > 300) {
+      t.PulsaTecla(uint8_t(teclas[siguiente++]));
+      ultima = ciclos;
+    }
+  }
+  TerminaBien(ciclos);
+  EXPECT_EQ(siguiente, teclas.size());
+  EXPECT_EQ(Texto(0, 0, 10), "Hola DLX. ");
+  EXPECT_EQ(Atributos(0, 0, 9), std::vector<int>(9, 7));
+  EXPECT_EQ(Palabra(Simbolo("teclas")), 9u);
+  EXPECT_EQ(Palabra(Simbolo("punto")), 1u);
+  EXPECT_EQ(R(14), Simbolo("cima"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DLXint, EjemplosDispositivos,
+                         ::testing::Values(Ajustes{2, 1, 1, 1, 16}, Ajustes{15, 10, 15, 10, 32}),
+                         [](const auto& i) { return i.index == 0 ? std::string("Cortas") : std::string("Defecto"); });
 
 }  // namespace
