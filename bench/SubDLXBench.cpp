@@ -1,6 +1,7 @@
-// Cycles per second of the hardwired SubDLX processors in a complete run:
-// cycle after cycle, no view refresh. Argument 1 is the default processor
-// (long cycle), 0 the short cycle with its stage registers.
+// Cycles per second of the four SubDLX processors in a complete run: cycle
+// after cycle, no view refresh. The first argument is the cycle (1 long, 0
+// short with its stage registers), the second the control unit (1 hardwired,
+// 0 microprogrammed with the built-in microprogram).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -27,11 +28,14 @@ void BM_CicloSubDLX(benchmark::State& state) {
   Entorno.FDirDatos = programa.carpeta.string() + "/";
   Entorno.FFicCLCab = "FicCLCab";
   Entorno.FFicCCCab = "FicCCCab";
+  Entorno.FFicCLMpr = "FicCLMpr";
+  Entorno.FFicCCMpr = "FicCCMpr";
   Entorno.FCicloLargo = uint8_t(state.range(0));
-  Entorno.FCableada = 1;
+  Entorno.FCableada = uint8_t(state.range(1));
   // A loop that loads, adds, stores and counts down from 2^31 - 1: one of
   // each instruction class but TRAP, 12 cycles a turn in the long cycle and
-  // 19 in the short one.
+  // 19 in the short one with the hardwired unit, 17 and 20 with the
+  // microprogrammed one.
   ConstructorKES k;
   k.subdlx = 1;
   k.Codigo(0, {
@@ -64,6 +68,12 @@ void BM_CicloSubDLX(benchmark::State& state) {
   state.counters["instrucciones"] = double(sim.Instrucciones());
   BombaMensajes::Instala({});
 }
-BENCHMARK(BM_CicloSubDLX)->ArgName("ciclo_largo")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CicloSubDLX)
+    ->ArgNames({"ciclo_largo", "cableada"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,12 +77,13 @@ void Marcas(QPainter& p, int w, int h, int entradas, int salidas, const QColor& 
   }
 }
 
-Pintor UnidadControl(const QString& tipo, int entradas, int salidas) {
+// The unit's frame; marcas draws the port marks.
+Pintor UnidadControl(const QString& tipo, std::function<void(QPainter&, int, int)> marcas) {
   return [=](QPainter& p, int w, int h) {
     Marco(p, w, h, pal::UcRelleno, pal::UcBorde, 6);
     p.setPen(Trazo(pal::UcBorde, 1));
     p.drawRoundedRect(Caja(3, 3, w - 6, h - 6), 4, 4);
-    Marcas(p, w, h, entradas, salidas, pal::UcBorde);
+    marcas(p, w, h);
     Rotulo(p, QRectF(10, h * 0.18, w - 20, h * 0.34), "Unidad de Control", 17, true, pal::UcBorde.darker(120));
     Rotulo(p, QRectF(10, h * 0.52, w - 20, h * 0.28), tipo, 14, false, pal::UcBorde.darker(120));
   };
@@ -153,8 +154,14 @@ void RegistraElementos(Registro& r) {
   r["SUM"] = Aritmetica("+", 16);
   r["SUMUC"] = Aritmetica("+", 10);
   r["ALU"] = Aritmetica("ALU", 15);
-  r["UCCAB"] = UnidadControl("Cableada", 2, 12);
-  r["UCMPR"] = UnidadControl(QString::fromUtf8("µprogramada"), 3, 18);
+  r["UCCAB"] = UnidadControl("Cableada", [](QPainter& p, int w, int h) { Marcas(p, w, h, 2, 12, pal::UcBorde); });
+  // One picture for the 18 outputs of the short cycle and the 14 of the long
+  // one, whose ports stand at other heights: only the three inputs are marked,
+  // where both datapaths bring the opcode, the function field and the zero flag.
+  r["UCMPR"] = UnidadControl(QString::fromUtf8("µprogramada"), [](QPainter& p, int, int) {
+    p.setPen(Trazo(pal::UcBorde));
+    for (double y : {17.5, 24.5, 30.5}) p.drawLine(QPointF(0, y), QPointF(4, y));
+  });
   r["FT"] = Bloque("FT", pal::FunRelleno, pal::FunBorde, 12);
   r["FS"] = Bloque("FS", pal::FunRelleno, pal::FunBorde, 14);
   r["DE"] = Bloque("DE", pal::FunRelleno, pal::FunBorde, 12);

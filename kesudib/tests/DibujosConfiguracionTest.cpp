@@ -3,6 +3,8 @@
 #include <string>
 
 #include "CreaFichCLCAB.h"
+#include "CreaFichCLMPR.h"
+#include "CreaFichccmpr.h"
 #include "CreaFichcccab.h"
 #include "NombresImagenes.h"
 
@@ -12,7 +14,10 @@ TEST(DibujosConfiguracion, EveryElementPictureIsCataloguedAtTheSizeOfItsBox) {
   const struct {
     const char* nombre;
     const TTablasConfiguracion& tablas;
-  } configuraciones[] = {{"FicCLCab", TablasCLCab()}, {"FicCCCab", TablasCCCab()}};
+  } configuraciones[] = {{"FicCLCab", TablasCLCab()},
+                         {"FicCCCab", TablasCCCab()},
+                         {"FicCLMpr", TablasCLMpr()},
+                         {"FicCCMpr", TablasCCMpr()}};
   for (const auto& c : configuraciones) {
     int vistos = 0;
     for (const auto& elementos : {c.tablas.ElementosRD, c.tablas.ElementosUC}) {
