@@ -5,41 +5,21 @@
 #include <QMdiSubWindow>
 #include <cstdlib>
 
-#include "../ProgramaSubDLX.h"
-#include "AplicacionPrueba.h"
 #include "EOUC.h"
 #include "FrmOrganiza.h"
-#include "Imagenes.h"
 #include "SuperficieQt.h"
+#include "VentanaSubDLX.h"
 
 namespace {
 
 // The short-cycle processor drawn in its organisation window.
-class FrmOrganizaCorto : public SimuladorSubDLX {
+class FrmOrganizaCorto : public VentanaSubDLX {
 protected:
   void SetUp() override {
-    Aplicacion();
-    SimuladorSubDLX::SetUp();
+    VentanaSubDLX::SetUp();
     Entorno.FFicCCCab = "FicCCCab";
     Entorno.FCicloLargo = 0;
-    Entorno.FColorVentana = 0xC0C0C0;
-    FBiblioteca = Imagenes::Carga(KESU_HOME_DIR);
-    Entorno.FModuloRecursos = FBiblioteca.get();
   }
-  void TearDown() override {
-    SimuladorSubDLX::TearDown();
-    Entorno.FModuloRecursos = nullptr;
-  }
-  template <class E>
-  static void CabeEnLaSuperficie(const std::vector<std::unique_ptr<E>>& elementos, const QWidget& s) {
-    for (auto& e : elementos) {
-      if (!e->Visible()) continue;
-      const TRectangulo& r = e->Limites();
-      EXPECT_LE(r.Left + r.Width, s.width()) << e->FNombre;
-      EXPECT_LE(r.Top + r.Height, s.height()) << e->FNombre;
-    }
-  }
-  std::unique_ptr<Imagenes> FBiblioteca;
 };
 
 TEST_F(FrmOrganizaCorto, DibujaLaRutaDeDatosConSusRegistrosDeEtapa) {
