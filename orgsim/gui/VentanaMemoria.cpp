@@ -79,6 +79,8 @@ void TVentanaMemoria::CreaRejilla(int columnas, std::function<std::string(int, i
   m_grMemoria->horizontalHeader()->hide();
   m_grMemoria->verticalHeader()->hide();
   m_grMemoria->verticalHeader()->setDefaultSectionSize(16);
+  // The picture columns are narrower than the style's least section.
+  m_grMemoria->horizontalHeader()->setMinimumSectionSize(std::min({anchos[0], anchos[1], anchos[2]}));
   for (int c = 0; c < columnas; ++c) m_grMemoria->setColumnWidth(c, anchos[c]);
   m_grMemoria->horizontalHeader()->setStretchLastSection(true);
   m_grMemoria->setSelectionMode(QAbstractItemView::NoSelection);

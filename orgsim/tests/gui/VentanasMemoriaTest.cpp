@@ -228,6 +228,9 @@ TEST_F(VentanasMemoria, TheSelectedRowIsTheCursorRowForEveryWayOfMovingIt) {
   QApplication::processEvents();
   QTableView* g = v->m_grMemoria;
   ASSERT_EQ(v->FModelo->rowCount(), 64);
+  // The picture columns keep their width, so the value has its room.
+  for (int c : {TVistaMemoriaDatos::ColCache, TVistaMemoriaDatos::ColPila, TVistaMemoriaDatos::ColWatch})
+    EXPECT_EQ(g->columnWidth(c), TVistaMemoriaDatos::Anchos[c]) << c;
   auto coinciden = [&](const char* paso) {
     EXPECT_EQ(v->FVista.FFilaSel, g->currentIndex().row()) << paso;
     EXPECT_EQ(FilaAmarilla(*v->FModelo), g->currentIndex().row()) << paso;
