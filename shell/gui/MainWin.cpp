@@ -530,7 +530,7 @@ void TMainWin::CargaFuente(const std::string& fuenteDada) {
   MuestraEstado(kInicializando);
   BorraContadoresInstrucciones();
   Deshabilitada deshabilitada(*this);
-  FControl.LiberaSimulador();
+  LiberaPrograma();
   FRecientes->Anade(fuente);
   const std::string salida = ProgramaDeFuente(fuente);
   Entorno.FFicheroPrograma = salida;
@@ -555,7 +555,7 @@ void TMainWin::m_miCargarKESClick() {
   MuestraEstado(kInicializando);
   BorraContadoresInstrucciones();
   Deshabilitada deshabilitada(*this);
-  FControl.LiberaSimulador();
+  LiberaPrograma();
   MuestraEstado(kSeleccione);
   const std::string f = Selectores().AbreFichero("Seleccione Programa a ejecutar", "",
                                                  "Programa KESU (*.kes);;Todos (*)", "kes");
@@ -566,7 +566,7 @@ void TMainWin::m_miCargarKESClick() {
 }
 
 void TMainWin::CargaEjecutable(const std::string& fichero) {
-  FControl.LiberaSimulador();
+  LiberaPrograma();
   Entorno.FFicheroPrograma = fichero;
   std::vector<std::string> fuentes;
   uint8_t version = 0, subdlx = 0, pila = 0;
@@ -600,7 +600,6 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   Entorno.FFicheroMicrocodigo = dialogo.FicheroMicrocodigo();
   MuestraEstado(kInicializando);
   Entorno.FNombrePrograma = fuentes.empty() ? std::string() : fuentes.front();
-  setWindowTitle(QString::fromStdString(std::string(kCaption) + " - [" + Entorno.FNombrePrograma + "]"));
 
   FFuentes = std::move(fuentes);
   const bool dlxint = Entorno.FDLXint != 0;
@@ -624,6 +623,8 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
     FControl.CambiaEstado(TEstadoKESU::SinPrograma);
     return;
   }
+  // Named only once it is loaded: a refused or failed load names nothing.
+  setWindowTitle(QString::fromStdString(std::string(kCaption) + " - [" + Entorno.FNombrePrograma + "]"));
   FControl.CambiaEstado(TEstadoKESU::EnEspera);
 }
 
@@ -646,6 +647,11 @@ void TMainWin::Habilita(TGrupoOrden grupo, bool activo) {
   if (g == FGrupos.end()) return;
   for (QAction* a : g->second)
     if (!FPendientes.count(a)) a->setEnabled(activo);
+}
+
+void TMainWin::LiberaPrograma() {
+  FControl.LiberaSimulador();
+  setWindowTitle(kCaption);
 }
 
 void TMainWin::MuestraSinPrograma() {

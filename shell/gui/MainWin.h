@@ -94,6 +94,8 @@ private:
   void CreaMenus();
   void CreaBarra();
   void CargaConfiguracion();
+  // A new load drops the loaded program, and the caption its name.
+  void LiberaPrograma();
   void EntregaConfiguracion();
   void ProgramaFinSesion();
   void AbreReciente(QAction* item);

@@ -430,6 +430,16 @@ TEST_F(MainWinTest, CaptionAndStatusFollowTheStateAfterAFailedOrCancelledLoad) {
     EXPECT_EQ(Estado(), f.estado) << f.caso;
   }
 
+  // While the next program is being chosen the previous one is gone.
+  std::string durante;
+  v.FMuestraSelecProc = [&](TSelecProcDlg&) {
+    durante = Caption();
+    return true;
+  };
+  v.CargaEjecutable(kes);
+  EXPECT_EQ(durante, "KESU (Kesudora)");
+  v.FMuestraSelecProc = muestraSelecProc;
+
   // Cancelling the source dialog keeps the program loaded and its status.
   FAceptaDialogo = true;
   v.CargaEjecutable(kes);
