@@ -42,3 +42,27 @@ TEST(Procesos, ArgumentsReachTheChildUntouched) {
   EXPECT_EQ(Procesos::EjecutaYEspera(kHijo, argumentos), 7);
   EXPECT_EQ(LeeFichero(salida), "-in\na b.s\n$(rm -rf x);|&\n\"q\"\n\n");
 }
+
+TEST(Procesos, BothStreamsAreAppendedInOrderToTheGivenFile) {
+  CarpetaPrueba carpeta("kesu_hijo");
+  std::string salida = carpeta.Escribe("dlxlst.out", "antes\n");
+  Procesos::TFinProceso fin = Procesos::Ejecuta(kHijo, {"flujos"}, salida);
+  EXPECT_EQ(fin.FTipo, Procesos::TFinProceso::Salida);
+  EXPECT_EQ(fin.FCodigo, 3);
+  fin = Procesos::Ejecuta(kHijo, {"flujos"}, salida);
+  EXPECT_EQ(LeeFichero(salida), "antes\nuno\ndos\ntres\nuno\ndos\ntres\n");
+}
+
+TEST(Procesos, HowAChildEndedIsTold) {
+  CarpetaPrueba carpeta("kesu_hijo");
+  Procesos::TFinProceso fin = Procesos::Ejecuta(kHijo, {"senal"});
+  EXPECT_EQ(fin.FTipo, Procesos::TFinProceso::Senal);
+  EXPECT_EQ(fin.FCodigo, 9);
+  EXPECT_FALSE(fin.Correcto());
+  fin = Procesos::Ejecuta("/no/existe", {}, carpeta.Dir() + "out");
+  EXPECT_EQ(fin.FTipo, Procesos::TFinProceso::NoArranca);
+  EXPECT_FALSE(carpeta.Existe("out"));
+  EXPECT_TRUE(Procesos::Ejecuta(kHijo, {"0"}).Correcto());
+  // An output file that cannot be opened: the child does not start.
+  EXPECT_EQ(Procesos::Ejecuta(kHijo, {"0"}, carpeta.Dir() + "no/hay/out").FTipo, Procesos::TFinProceso::NoArranca);
+}
