@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ClavesIni.h"
 #include "Entorno.h"
 
 class TFichIni {
@@ -113,7 +114,7 @@ public:
   void SetFicheros(const std::vector<std::string>& lista);
 
 private:
-  struct Clave;
+  using Clave = TClaveIni<TFichIni>;
   static const std::vector<Clave>& Claves();
 
   template <typename T>
