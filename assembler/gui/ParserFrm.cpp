@@ -3,12 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabWidget>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "AcercaDeDlg.h"
 #include "Avisos.h"
@@ -18,7 +15,7 @@
 #include "FichIni.h"
 #include "FlujoBinario.h"
 #include "LineaOrdenesMontador.h"
-#include "MemoTexto.h"
+#include "PaginasFichero.h"
 #include "Selectores.h"
 #include "TeclaAyuda.h"
 #include "Utilidades.h"
@@ -30,28 +27,6 @@ std::string SinDirectorio(const std::string& fichero) {
   size_t p = fichero.find_last_of('/');
   return p == std::string::npos ? fichero : fichero.substr(p + 1);
 }
-
-// The file's text: UTF-8 when it is valid UTF-8, else its bytes as Latin-1.
-bool LeeTexto(const std::string& fichero, QString& texto) {
-  std::error_code e;
-  if (std::filesystem::is_directory(fichero, e)) return false;
-  std::ifstream f(fichero, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream bytes;
-  bytes << f.rdbuf();
-  if (f.bad()) return false;
-  std::string b = bytes.str();
-  QString utf8 = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
-  texto = utf8.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size()))
-                                                     : utf8;
-  return true;
-}
-
-class CursorEspera {
-public:
-  CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-};
 
 // Moves the file, replacing the target; across file systems, a copy and a
 // deletion. False when the file could not be moved.
@@ -120,26 +95,10 @@ int TParserFrm::WMMontajePorLotes(const std::vector<std::string>& argumentos) {
 }
 
 void TParserFrm::AnadeFichero(QTabWidget* paginas, const std::string& fichero) {
-  QPlainTextEdit* memo = CreaMemoTexto(paginas, 11, Qt::white);
-  PonContextoAyuda(memo, TemaAyuda::Montador);
-  QString titulo = "vacio";
-  if (fichero.empty()) {
-    memo->setPlainText("No hay ficheros cargados");
-  } else {
-    titulo = QString::fromStdString(SinDirectorio(fichero));
-    QString texto;
-    memo->setPlainText(LeeTexto(fichero, texto) ? texto : QString("Fichero demasiado grande"));
-  }
-  paginas->addTab(memo, titulo);
+  AnadePaginaFichero(paginas, fichero, "Fichero demasiado grande");
 }
 
-void TParserFrm::BorraFicheros(QTabWidget* paginas) {
-  while (paginas->count() > 0) {
-    QWidget* w = paginas->widget(0);
-    paginas->removeTab(0);
-    delete w;
-  }
-}
+void TParserFrm::BorraFicheros(QTabWidget* paginas) { BorraPaginas(paginas); }
 
 void TParserFrm::Abrir() {
   std::vector<std::string> elegidos =
@@ -205,7 +164,9 @@ void TParserFrm::GuardarComo() {
 }
 
 void TParserFrm::AcercaDe() {
-  TAcercaDeDlg dlg(this);
+  TAcercaDeDlg dlg(this, "Montador DLX",
+                   "Ensamblador del entorno docente KESU para el procesador DLX.\n"
+                   "Monta uno o varios fuentes en un fichero ejecutable \".kes\".");
   dlg.exec();
 }
 

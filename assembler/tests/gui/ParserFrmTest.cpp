@@ -177,7 +177,7 @@ TEST(ErroresDLX, ColoresDeLasLineas) {
   }
   EXPECT_EQ(d->findBlockByNumber(1).text().toStdString(), "a.s:1, Error: <&> syntax error");
   EXPECT_TRUE(ventana.m_ListaErrores->isReadOnly());
-  TAcercaDeDlg acerca;
+  TAcercaDeDlg acerca(nullptr, "Montador DLX", "x");
   EXPECT_EQ(acerca.windowTitle().toStdString(), "Acerca de...");
 }
 
