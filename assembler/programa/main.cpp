@@ -9,7 +9,6 @@
 
 #include "Avisos.h"
 #include "AvisosQt.h"
-#include "Guardia.h"
 #include "LineaOrdenesMontador.h"
 #include "Pantalla.h"
 #include "ParserDLX.h"
@@ -39,16 +38,7 @@ int main(int argc, char** argv) {
     // The name only: a display name would be appended to every window title.
     QApplication::setApplicationName("Montador DLX");
     InstalaPlataformaQt();
-    // A failure in an event handler is shown and the window goes on.
-    Guardia::Instala([](std::exception_ptr e) {
-      try {
-        std::rethrow_exception(e);
-      } catch (const std::exception& x) {
-        Avisos().Error(x.what());
-      } catch (...) {
-        // Nothing that could be shown.
-      }
-    });
+    InstalaGuardiaConAvisos();
     InstalaTeclaAyuda();
     TParserFrm principal;
     if (lotes) return principal.WMMontajePorLotes(argumentos);

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "BombaMensajes.h"
+#include "Guardia.h"
 #include "ServiciosQt.h"
 
 namespace {
@@ -72,4 +73,16 @@ void InstalaPlataformaQt() {
   InstalaAvisos(std::make_unique<AvisosQt>());
   BombaMensajes::Instala([] { QCoreApplication::processEvents(); });
   InstalaServiciosQt();
+}
+
+void InstalaGuardiaConAvisos() {
+  Guardia::Instala([](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+      Avisos().Error(x.what());
+    } catch (...) {
+      // Nothing that could be shown.
+    }
+  });
 }

@@ -13,3 +13,7 @@ public:
 
 // Installs AvisosQt and the Qt event pump (call once a QApplication exists).
 void InstalaPlataformaQt();
+
+// Makes a failure in an event handler show its message in an error box, after
+// which the window goes on (the helper programs' way).
+void InstalaGuardiaConAvisos();

@@ -1,0 +1,24 @@
+// Pasrin: a window that hands C sources to the outside DLX C compiler and
+// shows the assembly it makes or its messages.
+#include <QApplication>
+#include <cstdlib>
+
+#include "AvisosQt.h"
+#include "ParserFrm.h"
+#include "TeclaAyuda.h"
+
+int main(int argc, char** argv) {
+  try {
+    QApplication aplicacion(argc, argv);
+    // The name only: a display name would be appended to every window title.
+    QApplication::setApplicationName("Pasrin a DLX");
+    InstalaPlataformaQt();
+    InstalaGuardiaConAvisos();
+    InstalaTeclaAyuda();
+    TParserFrm principal;
+    principal.show();
+    return aplicacion.exec();
+  } catch (...) {
+    return EXIT_FAILURE;
+  }
+}
