@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "Arranque.h"
+#include "Auxiliares.h"
 #include "Avisos.h"
 #include "Configuraciones.h"
 #include "DialogosInfo.h"
@@ -198,6 +199,7 @@ void TMainWin::CreaMenus() {
   for (auto [item, fichero] : {std::pair{m_miAyudaOnLine, "ONLINE.HLP"}, std::pair{m_miAyudaEO, "EO.HLP"},
                                std::pair{m_miAyudaES, "ES.HLP"}, std::pair{m_miAyudaDLX, "DLX.HLP"}})
     Conecta(item, [fichero] { AyudaEnFichero(fichero, 0); });
+  Conecta(m_miPasrin, [] { LanzaAuxiliar("pasrin"); });
   Conecta(m_miControlRetardo, [this] {
     if (FRetardo) FRetardo->setVisible(!FRetardo->isVisible());
   });
@@ -216,8 +218,7 @@ void TMainWin::CreaMenus() {
   };
   FPendientes = {m_miEstadisticas,    m_miEstadoEjecucion, m_miControl,     m_miMemoriaLogica, m_miMosaico,
                  m_miCascada,         m_miDirectorios,     m_miElementosSistema, m_miColores, m_miImpresora,
-                 m_miUCAbierta,       m_miMicroCorto,      m_miMicroLargo,  m_miMontador,      m_miPasrin,
-                 m_miAcercaDe};
+                 m_miUCAbierta,       m_miMicroCorto,      m_miMicroLargo,  m_miMontador,      m_miAcercaDe};
   for (QAction* a : FPendientes) a->setEnabled(false);
   m_miControlRetardo->setEnabled(false);
 }

@@ -18,6 +18,7 @@
 #include "EOBR.h"
 #include "Entorno.h"
 #include "MainWin.h"
+#include "Procesos.h"
 #include "RetardoFrm.h"
 #include "SelecProcDlg.h"
 #include "SesionPrueba.h"
@@ -174,5 +175,22 @@ TEST_F(ExtremoAExtremo, ASourceIsAssembledByMontadorAndRuns) {
   EXPECT_EQ(Estado(), "Final de ejecucion del programa");
   EXPECT_EQ(R(3), 150);
 }
+
+#ifdef KESU_CTRANS_DATA
+TEST_F(ExtremoAExtremo, TheAssemblyOfTheStandInCCompilerAssemblesAndRuns) {
+  // The two steps the compiler library runs for a source.
+  const std::string datos = KESU_CTRANS_DATA;
+  const std::string c = FDir + "siete.c";
+  EscribeFichero(c, "int main() { return 7; } /* VALOR=7 */\n");
+  ASSERT_EQ(Procesos::EjecutaYEspera(datos + "/cppw32", {c, "-o", FDir + "siete.i"}), 0);
+  ASSERT_EQ(Procesos::EjecutaYEspera(datos + "/cc1w32", {FDir + "siete.i", "-o", FDir + "siete.s", "-Ystacksize-32"}), 0);
+  Entorno.FDirEjecutables = std::string(KESU_HOME_DIR) + "/dlxbin/";
+  FVentana->CargaFuente(FDir + "siete.s");
+  ASSERT_EQ(Estado(), "KESU en espera") << testing::PrintToString(FAvisos->Textos());
+  FVentana->m_miCompleta->trigger();
+  EXPECT_EQ(Estado(), "Final de ejecucion del programa");
+  EXPECT_EQ(R(1), 7);
+}
+#endif
 
 }  // namespace

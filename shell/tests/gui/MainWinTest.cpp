@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include "MainWin.h"
 #include "Memoria.h"
 #include "SimuDLXint.h"
+#include "Montador.h"
 #include "RetardoFrm.h"
 #include "SelecProcDlg.h"
 #include "SesionPrueba.h"
@@ -695,5 +697,54 @@ TEST(RetardoFrm, TheDelayMovesInQuartersOfASecond) {
   r.close();
   EXPECT_FALSE(r.isVisible());  // only hidden
 }
+
+#ifdef KESU_PASRIN
+// The children of this process whose program is ruta.
+std::vector<pid_t> HijosConPrograma(const std::string& ruta) {
+  std::vector<pid_t> r;
+  const fs::path buscado = fs::canonical(ruta);
+  for (auto& e : fs::directory_iterator("/proc")) {
+    const std::string n = e.path().filename().string();
+    if (n.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code error;
+    if (fs::read_symlink(e.path() / "exe", error) != buscado) continue;
+    std::ifstream stat(e.path() / "stat");
+    std::string linea;
+    std::getline(stat, linea);
+    // pid (comm) state ppid ...
+    std::istringstream resto(linea.substr(linea.rfind(')') + 1));
+    std::string estado;
+    pid_t padre = 0;
+    resto >> estado >> padre;
+    if (padre == getpid()) r.push_back(static_cast<pid_t>(std::stoi(n)));
+  }
+  return r;
+}
+
+TEST_F(MainWinTest, TranslateACSourceStartsTheBuiltPasrinWithoutWaiting) {
+  auto& v = Arranca();
+  EXPECT_TRUE(v.m_miPasrin->isEnabled());
+  Entorno.FDirEjecutables = FDir + "sin_ejecutables/";
+  v.m_miPasrin->trigger();
+  EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{TextoFaltaEjecutable("pasrin")});
+  EXPECT_NE(FAvisos->Textos()[0].find("pasrin se encuentra"), std::string::npos);
+
+  // An existing settings file: the started Pasrin only shows its window.
+  EscribeFichero(FDir + "config/KESU.ini", "[Directorio]\ndirectorio_ejecutables_auxiliares=" + FDir + "\n");
+  FAvisos->FCajas.clear();
+  Entorno.FDirEjecutables = std::string(KESU_HOME_DIR) + "/dlxbin/";
+  v.m_miPasrin->trigger();
+  EXPECT_TRUE(FAvisos->Textos().empty());
+  std::vector<pid_t> hijos;
+  for (int i = 0; i < 200 && hijos.empty(); ++i) {
+    hijos = HijosConPrograma(KESU_PASRIN);
+    if (hijos.empty()) usleep(20000);
+  }
+  ASSERT_EQ(hijos.size(), 1u);
+  // Still running: KESU did not wait for it.
+  EXPECT_EQ(kill(hijos[0], 0), 0);
+  kill(hijos[0], SIGKILL);
+}
+#endif
 
 }  // namespace
