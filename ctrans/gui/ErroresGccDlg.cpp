@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "ContextosAyuda.h"
 #include "ListaErrores.h"
 #include "MensajesCompilador.h"
 #include "TeclaAyuda.h"
@@ -33,7 +34,7 @@ TErroresGccDlg::TErroresGccDlg(QWidget* propietario, const std::string& fichero)
   auto* marco = new QVBoxLayout(this);
   marco->setContentsMargins(0, 0, 0, 0);
   marco->addWidget(m_ListaErrores);
-  PonContextoAyuda(this, 28);
+  PonContextoAyuda(this, TemaAyuda::Montador);
   std::vector<std::string> lineas;
   if (!LeeMensajes(fichero, lineas)) return;
   std::vector<std::pair<QString, QColor>> coloreadas;

@@ -16,6 +16,7 @@
 #include "Avisos.h"
 #include "BibliotecaRanvotek.h"
 #include "CarpetaLlamada.h"
+#include "ContextosAyuda.h"
 #include "Entorno.h"
 #include "ErroresGccDlg.h"
 #include "Guardia.h"
@@ -70,7 +71,7 @@ QWidget* Panel(const char* nombre, QTabWidget*& paginas, const char* nombrePagin
 
 TParserFrm::TParserFrm(QWidget* padre) : QMainWindow(padre) {
   setWindowTitle("Pasrin a DLX");
-  PonContextoAyuda(this, 28);
+  PonContextoAyuda(this, TemaAyuda::Montador);
   resize(760, 480);
   if (QScreen* pantalla = QApplication::primaryScreen())
     move(pantalla->availableGeometry().center() - rect().center());
