@@ -2,6 +2,9 @@
 // exit codes, the program file's bytes, the reports and standard error.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "FuentesPrueba.h"
 #include "ProgramaPrueba.h"
 
@@ -232,4 +235,88 @@ TEST(ProgramaMontador, SinPantalla) {
   s = EjecutaPrograma(KESU_MONTADOR, {"-in", "prog.s", "-raro"}, EntornoDe(c), c);
   EXPECT_EQ(s.codigo, 255);
   EXPECT_EQ(s.error, "Uso: montador -in fuente.s ... [-out programa.kes] [-dirtmp dir] [-mem bytes] [-stacksize bytes]\n");
+}
+
+namespace {
+
+// FNV-1a: a file's bytes in 64 bits, to compare large outputs with what an
+// earlier build wrote.
+uint64_t Huella(const std::string& bytes) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+  return h;
+}
+
+std::string Ejemplo(const std::string& nombre) {
+  return LeeFichero(
+      (std::filesystem::path(KESU_TEST_DATA).parent_path().parent_path().parent_path() / "examples" / nombre).string());
+}
+
+// Blocks of every kind at and around the report's line lengths, empty ones
+// among them.
+std::string FuenteBloques() {
+  std::string t = "\t.data\na:\t.byte 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\n";
+  t += "\t.data 0x1000\nb:\t.space 16\n\t.data 0x2000\nc:\t.byte -1, 0x7F, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, "
+       "14, 15, 16, 17\n\t.half 0x1234\n\t.align 2\n\t.word 0xCAFEBABE, -2\n";
+  t += "\t.stack\n\t.space 64\n\t.text\n_main:\tnop\n\tnop\n\tnop\n\tnop\n\tnop\n\tnop\n";
+  t += "\t.text 0x3000\nsiete:\tadd r1, r2, r3\n\tadd r1, r2, r3\n\tadd r1, r2, r3\n\tadd r1, r2, r3\n"
+       "\tadd r1, r2, r3\n\tadd r1, r2, r3\n\tlw r1, c\n";
+  t += "\t.text 0x4000\n\tj siete\n\tsw b, r4\n\tbeqz r0, _main\n\ttrap 0\n";
+  return t;
+}
+
+// Thousands of labels, long code and data blocks: every output many times
+// the size of any buffer it may go through.
+std::string FuenteGrande() {
+  std::string t = "\t.data\n";
+  for (int i = 0; i < 1000; ++i)
+    t += "d" + std::to_string(i) + ":\t.word " + std::to_string(i * 7919) + ", " + std::to_string(-i) + "\n\t.byte " +
+         std::to_string(i % 256) + "\n";
+  t += "zona:\t.space 300000\n\t.word 1\n\t.text\n_main:\tadd r1, r0, r0\n";
+  for (int i = 0; i < 6000; ++i)
+    t += "e" + std::to_string(i) + ":\tlw r2, d" + std::to_string(i % 1000) + "\n\tadd r3, r2, r" +
+         std::to_string(i % 32) + "\n";
+  t += "\ttrap 0\n";
+  return t;
+}
+
+}  // namespace
+
+// The program file and the reports are the bytes the earlier builds wrote.
+TEST(ProgramaMontador, FicherosComoAntes) {
+  struct Caso {
+    std::string nombre, fuente;
+    std::vector<std::string> opciones;
+    // program file, symbol report, memory report: size and FNV-1a
+    std::array<std::pair<size_t, uint64_t>, 3> huellas;
+  };
+  const Caso casos[] = {
+      {"suma.s", Ejemplo("suma.s"), {},
+       {{{1279, 0x69eb448f74e91af2ull}, {1599, 0xbd60b155f6da2fc0ull}, {678, 0x5361ff89712c917eull}}}},
+      {"maximo.s", Ejemplo("maximo.s"), {},
+       {{{1417, 0x5523aac1478374c1ull}, {1720, 0x83b5e6bfaa259e7aull}, {730, 0xa0a26eda46501ff1ull}}}},
+      {"factorial.s", Ejemplo("factorial.s"), {},
+       {{{1292, 0x6fdc60c5ee18e97aull}, {1615, 0xd677e2a3dcb317f0ull}, {611, 0x82e10f21ae47776eull}}}},
+      {"longitud.s", Ejemplo("longitud.s"), {},
+       {{{1183, 0x6852c9199e560bedull}, {1491, 0xcd553d522f7835d4ull}, {721, 0x55c76a9896ee2ccull}}}},
+      {"bloques.s", FuenteBloques(), {},
+       {{{1272, 0x947eead9e69ac0fcull}, {1233, 0x40fa18994fd33daeull}, {1535, 0xd49a881bfeb95ed0ull}}}},
+      {"grande.s", FuenteGrande(), {"-mem", "2000000"},
+       {{{1089569, 0x8fce0b6ec642fdb3ull}, {851212, 0x203fdb52288fcd39ull}, {1308782, 0xb286a0b327c38cd1ull}}}},
+  };
+  const char* ficheros[] = {"p.kes", "simbolos.txt", "memoria.txt"};
+  for (const auto& k : casos) {
+    ASSERT_FALSE(k.fuente.empty()) << k.nombre;
+    CarpetaPrueba c;
+    c.Escribe(k.nombre, k.fuente);
+    std::vector<std::string> argumentos{"-in", k.nombre, "-out", "p.kes", "-dirtmp", "."};
+    argumentos.insert(argumentos.end(), k.opciones.begin(), k.opciones.end());
+    Salida s = Ejecuta(c, argumentos);
+    EXPECT_EQ(s.codigo, 0) << k.nombre << s.error;
+    for (size_t f = 0; f < 3; ++f) {
+      const std::string bytes = c.Lee(ficheros[f]);
+      EXPECT_EQ(std::make_pair(bytes.size(), Huella(bytes)), k.huellas[f])
+          << k.nombre << " " << ficheros[f] << ": {" << bytes.size() << ", 0x" << std::hex << Huella(bytes) << "ull}";
+    }
+  }
 }
