@@ -1,5 +1,6 @@
 #include "FichDLXMontador.h"
 
+#include <cstring>
 #include <fstream>
 
 #include "Excepciones.h"
@@ -13,21 +14,18 @@ void TFichDLXMontador::EscribeFuentes(TEscritorBinario& flujo, const std::vector
 
 void TFichDLXMontador::EscribeSimbolos(TEscritorBinario& flujo, const TTablaSimbolos& simbolos) {
   flujo.EscribeBytes(MagiaKES, 4);
-  size_t cuenta = flujo.Bytes().size();
-  flujo.EscribeU32(0);
+  // The count is what is written, whatever the table's counter says.
   uint32_t n = 0;
   for (const auto& cubeta : simbolos.FCubetas) n += static_cast<uint32_t>(cubeta.size());
-  // Zero-filled room for every record: string tails and padding stay zeros.
-  auto& bytes = flujo.Bytes();
-  bytes.resize(bytes.size() + size_t{n} * TRegistroSimbolo::kTamano);
-  uint8_t* registro = bytes.data() + cuenta + 4;
+  flujo.EscribeU32(n);
   for (const auto& cubeta : simbolos.FCubetas)
     for (const THashElement* e : cubeta) {
+      // Zero-filled first: string tails and padding stay zeros.
+      uint8_t* registro = flujo.Reserva(TRegistroSimbolo::kTamano);
+      std::memset(registro, 0, TRegistroSimbolo::kTamano);
       TRegistroSimbolo::Escribe(static_cast<const TSimbolo&>(*e), registro);
-      registro += TRegistroSimbolo::kTamano;
+      flujo.Escritos(TRegistroSimbolo::kTamano);
     }
-  // The count is what was written, whatever the table's counter says.
-  EscribeU32En(flujo.Bytes().data() + cuenta, n);
 }
 
 void TFichDLXMontador::EscribeMemoria(TEscritorBinario& flujo, const TMemBlock& imagen) {
@@ -51,10 +49,9 @@ void TFichDLXMontador::EscribeMemoria(TEscritorBinario& flujo, const TMemBlock& 
   }
 }
 
-std::vector<uint8_t> TFichDLXMontador::Bytes(int32_t entrada, uint8_t subdlx, uint8_t pila,
-                                             const std::vector<std::string>& fuentes,
-                                             const TTablaSimbolos& simbolos, const TMemBlock& imagen) {
-  TEscritorBinario flujo;
+void TFichDLXMontador::Escribe(TEscritorBinario& flujo, int32_t entrada, uint8_t subdlx, uint8_t pila,
+                               const std::vector<std::string>& fuentes, const TTablaSimbolos& simbolos,
+                               const TMemBlock& imagen) {
   TCabeceraDLX cabecera;
   cabecera.FEntrada = static_cast<uint32_t>(entrada);
   cabecera.FSubDLX = subdlx;
@@ -64,15 +61,25 @@ std::vector<uint8_t> TFichDLXMontador::Bytes(int32_t entrada, uint8_t subdlx, ui
   EscribeSimbolos(flujo, simbolos);
   EscribeMemoria(flujo, imagen);
   flujo.EscribeBytes(MagiaKES, 4);
+}
+
+std::vector<uint8_t> TFichDLXMontador::Bytes(int32_t entrada, uint8_t subdlx, uint8_t pila,
+                                             const std::vector<std::string>& fuentes,
+                                             const TTablaSimbolos& simbolos, const TMemBlock& imagen) {
+  TEscritorBinario flujo;
+  Escribe(flujo, entrada, subdlx, pila, fuentes, simbolos, imagen);
   return std::move(flujo.Bytes());
 }
 
 void TFichDLXMontador::Escribe(const std::string& nombre, int32_t entrada, uint8_t subdlx, uint8_t pila,
                                const std::vector<std::string>& fuentes, const TTablaSimbolos& simbolos,
                                const TMemBlock& imagen) {
-  std::vector<uint8_t> bytes = Bytes(entrada, subdlx, pila, fuentes, simbolos, imagen);
   std::ofstream f(nombre, std::ios::binary | std::ios::trunc);
-  if (f) f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (f) {
+    TEscritorBinario flujo(f);
+    Escribe(flujo, entrada, subdlx, pila, fuentes, simbolos, imagen);
+    flujo.Termina();
+  }
   if (f) f.close();
   if (!f) throw EInOutError("No se puede crear el fichero " + nombre);
 }

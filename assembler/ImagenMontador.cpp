@@ -222,49 +222,52 @@ int32_t TImagenMontador::InicioZona(uint8_t tipo) const {
   return inicio;
 }
 
-std::string TImagenMontador::TextoInforme() const {
+void TImagenMontador::EscribeInforme(TEscritorBinario& flujo) const {
   const std::string asteriscos(27, '*');
   const std::string guiones(49, '-');
-  std::string t = asteriscos + "\nInforme de zonas de memoria\n" + asteriscos + "\n\n";
+  EscribeTexto(flujo, asteriscos + "\nInforme de zonas de memoria\n" + asteriscos + "\n\n");
   for (size_t n = 0; n < FBloques.size(); ++n) {
     const TMElem& b = *FBloques[n];
-    t += guiones + "\n";
-    t += Formato("Bloque num. %3.3zu (%s): 0x%08X .. 0x%08X\n", n, NombreTipo(b.FTipo),
-                 static_cast<uint32_t>(b.FInicio), static_cast<uint32_t>(b.FFin));
-    t += guiones + "\n";
+    EscribeTexto(flujo, guiones + "\n" +
+                            Formato("Bloque num. %3.3zu (%s): 0x%08X .. 0x%08X\n", n, NombreTipo(b.FTipo),
+                                    static_cast<uint32_t>(b.FInicio), static_cast<uint32_t>(b.FFin)) +
+                            guiones + "\n");
     const bool codigo = b.FTipo == TipoBloque::Codigo;
     const int64_t paso = codigo ? 4 : 1;
-    const int porLinea = codigo ? 7 : 16;
+    const int64_t porLinea = codigo ? 7 : 16;
     const TVectorMemoriaEnteros* palabras = codigo ? b.Palabras() : nullptr;
     const TVectorBytes* bytes = codigo ? nullptr : b.Bytes();
-    // The text is written in place: room for every item, every line start
-    // and the block's end, then cut to what was written.
-    const int64_t cuenta = b.FFin > b.FInicio ? (int64_t{b.FFin} - b.FInicio + paso - 1) / paso : 0;
-    const size_t antes = t.size();
-    t.resize(antes + static_cast<size_t>(cuenta * (codigo ? 9 : 3) + (cuenta / porLinea + 1) * 13 + 2));
-    char* p = t.data() + antes;
-    p = EscribeHexa8(p, static_cast<uint32_t>(b.FInicio));
-    p = std::copy_n(":   ", 4, p);
-    int enLinea = 0;
-    for (int64_t a = b.FInicio; a < b.FFin; a += paso) {
-      const int32_t dir = static_cast<int32_t>(a);
-      if (codigo)
-        p = EscribeHexa8(p, palabras ? palabras->LeePalabra(dir) : 0u);
-      else
-        p = EscribeHexa2(p, bytes ? bytes->LeeByte(dir) : 0u);
-      *p++ = ' ';
-      if (++enLinea == porLinea) {
-        enLinea = 0;
-        *p++ = '\n';
-        p = EscribeHexa8(p, static_cast<uint32_t>(a + paso));
-        p = std::copy_n(":   ", 4, p);
+    auto direccion = [](char* p, int64_t a) { return std::copy_n(":   ", 4, EscribeHexa8(p, static_cast<uint32_t>(a))); };
+    char* p = flujo.ReservaTexto(12);
+    flujo.Escritos(static_cast<size_t>(direccion(p, b.FInicio) - p));
+    // One line at a time: a full one ends with the next line's address, so
+    // a block that fills its last line ends with a line holding only that.
+    for (int64_t a = b.FInicio; a < b.FFin;) {
+      char* const inicio = flujo.ReservaTexto(static_cast<size_t>(porLinea * 9 + 13));
+      p = inicio;
+      int64_t k = 0;
+      for (; k < porLinea && a < b.FFin; ++k, a += paso) {
+        const int32_t dir = static_cast<int32_t>(a);
+        if (codigo)
+          p = EscribeHexa8(p, palabras ? palabras->LeePalabra(dir) : 0u);
+        else
+          p = EscribeHexa2(p, bytes ? bytes->LeeByte(dir) : 0u);
+        *p++ = ' ';
       }
+      if (k == porLinea) {
+        *p++ = '\n';
+        p = direccion(p, a);
+      }
+      flujo.Escritos(static_cast<size_t>(p - inicio));
     }
-    *p++ = '\n';
-    *p++ = '\n';
-    t.resize(static_cast<size_t>(p - t.data()));
+    EscribeTexto(flujo, "\n\n");
   }
-  return t;
 }
 
-void TImagenMontador::Informe(const std::string& fichero) const { EscribeInforme(fichero, TextoInforme()); }
+std::string TImagenMontador::TextoInforme() const {
+  return TextoEscrito([this](TEscritorBinario& flujo) { EscribeInforme(flujo); });
+}
+
+void TImagenMontador::Informe(const std::string& fichero) const {
+  ::EscribeInforme(fichero, [this](TEscritorBinario& flujo) { EscribeInforme(flujo); });
+}

@@ -65,7 +65,8 @@ public:
   // The pass-1 block with that identity; null when it was freed empty.
   TMElem* BloqueMarcado(int32_t marca) const;
 
-  // The memory report ("memoria.txt").
+  // The memory report ("memoria.txt"), written in pieces.
+  void EscribeInforme(TEscritorBinario& flujo) const;
   std::string TextoInforme() const;
   void Informe(const std::string& fichero) const;
 

@@ -76,7 +76,7 @@ void Reubica(TTablaSimbolos& tabla, uint16_t bitZona, int32_t bloque, int32_t de
       s->FValor = static_cast<int32_t>(static_cast<uint32_t>(s->FValor) + static_cast<uint32_t>(desplazamiento));
 }
 
-std::string TextoInformeSimbolos(const TTablaSimbolos& tabla) {
+void EscribeInformeSimbolos(TEscritorBinario& flujo, const TTablaSimbolos& tabla) {
   static const struct {
     uint16_t bit;
     std::string_view palabra;
@@ -85,33 +85,35 @@ std::string TextoInformeSimbolos(const TTablaSimbolos& tabla) {
                {FlagSimbolo::WORD, " WORD"},     {FlagSimbolo::CONST, " CONST"}, {FlagSimbolo::DEF, " DEF"},
                {FlagSimbolo::REF, " REF"},       {FlagSimbolo::UNK, " UNK"},     {FlagSimbolo::DELETED, " DELETED"}};
   const std::string asteriscos = "      " + std::string(57, '*') + "\n";
-  std::string t = asteriscos;
-  t += "      *         Tabla de Símbolos. Compilador DLX-KESU.       *\n";
-  t += "      *         ---------------------------------------       *\n";
-  t += asteriscos + "\n\n";
-  // The records are written in place into room for the longest each can be,
-  // then the text is cut to what was written.
-  constexpr size_t kFijo = 256;  // labels, numbers, address and every flag word (about 190)
-  size_t cabida = t.size();
-  for (const auto& cubeta : tabla.FCubetas)
-    for (THashElement* e : cubeta) cabida += kFijo + Simbolo(e)->FNombre.size() + Simbolo(e)->FNombreSalida.size();
-  const size_t antes = t.size();
-  t.resize(cabida);
-  char* p = t.data() + antes;
+  EscribeTexto(flujo, asteriscos + "      *         Tabla de Símbolos. Compilador DLX-KESU.       *\n" +
+                          "      *         ---------------------------------------       *\n" + asteriscos + "\n\n");
+  // The fixed parts of a record are written in place into room for the
+  // longest each can be (numbers, address and every flag word: about 190);
+  // the names, of any length, between them.
+  constexpr size_t kFijo = 256;
+  char* p = nullptr;
+  char* inicio = nullptr;
+  auto abre = [&] { p = inicio = flujo.ReservaTexto(kFijo); };
+  auto cierra = [&] { flujo.Escritos(static_cast<size_t>(p - inicio)); };
   auto pon = [&p](std::string_view texto) { p = std::copy(texto.begin(), texto.end(), p); };
   auto numero = [&p](auto v) { p = std::to_chars(p, p + 24, v).ptr; };
   for (size_t b = 0; b < tabla.FCubetas.size(); ++b) {
     const auto& cubeta = tabla.FCubetas[b];
     for (size_t i = 0; i < cubeta.size(); ++i) {
       const TSimbolo* s = Simbolo(cubeta[i]);
+      abre();
       pon("#Elemento ");
       numero(b);
       *p++ = ':';
       numero(i);
       pon("\n Nombre    : ");
-      pon(s->FNombre);
+      cierra();
+      EscribeTexto(flujo, s->FNombre);
+      abre();
       pon("\n OutName   : ");
-      pon(s->FNombreSalida);
+      cierra();
+      EscribeTexto(flujo, s->FNombreSalida);
+      abre();
       pon("\n Direccion : 0x");
       p = EscribeHexa8(p, static_cast<uint32_t>(s->FValor));
       pon("   (");
@@ -120,18 +122,33 @@ std::string TextoInformeSimbolos(const TTablaSimbolos& tabla) {
       for (const auto& f : flags)
         if (s->FFlags & f.bit) pon(f.palabra);
       pon("\n\n");
+      cierra();
     }
   }
-  t.resize(static_cast<size_t>(p - t.data()));
-  return t;
+}
+
+std::string TextoInformeSimbolos(const TTablaSimbolos& tabla) {
+  return TextoEscrito([&tabla](TEscritorBinario& flujo) { EscribeInformeSimbolos(flujo, tabla); });
 }
 
 void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero) {
-  EscribeInforme(fichero, TextoInformeSimbolos(tabla));
+  EscribeInforme(fichero, [&tabla](TEscritorBinario& flujo) { EscribeInformeSimbolos(flujo, tabla); });
 }
 
-void EscribeInforme(const std::string& fichero, const std::string& texto) {
+void EscribeInforme(const std::string& fichero, const std::function<void(TEscritorBinario&)>& escribe) {
   std::ofstream f(fichero, std::ios::binary | std::ios::trunc);
-  if (f) f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+  if (f) {
+    TEscritorBinario flujo(f);
+    escribe(flujo);
+    flujo.Termina();
+  }
+  if (f) f.close();
   if (!f) throw EInOutError("No se puede crear el fichero " + fichero);
+}
+
+std::string TextoEscrito(const std::function<void(TEscritorBinario&)>& escribe) {
+  TEscritorBinario flujo;
+  escribe(flujo);
+  const auto& bytes = flujo.Bytes();
+  return std::string(bytes.begin(), bytes.end());
 }

@@ -3,10 +3,12 @@
 // search and deletion by key, resolution of the names a source left
 // unresolved, relocation and the symbol report.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FlujoBinario.h"
 #include "TablaSimbolos.h"
 
 // Inserts a symbol keeping its key and output name whole (the program file's
@@ -28,7 +30,8 @@ int NoDefinidos(const TTablaSimbolos& tabla, std::vector<std::string>& nombres);
 // Adds the displacement to every symbol with the zone bit that belongs to
 // the block (FAux1 == bloque).
 void Reubica(TTablaSimbolos& tabla, uint16_t bitZona, int32_t bloque, int32_t desplazamiento);
-// The symbol report ("simbolos.txt").
+// The symbol report ("simbolos.txt"), written in pieces.
+void EscribeInformeSimbolos(TEscritorBinario& flujo, const TTablaSimbolos& tabla);
 std::string TextoInformeSimbolos(const TTablaSimbolos& tabla);
 void InformeSimbolos(const TTablaSimbolos& tabla, const std::string& fichero);
 
@@ -44,5 +47,9 @@ inline char* EscribeHexa8(char* p, uint32_t valor) {
   for (int k = 7; k >= 0; --k) *p++ = "0123456789ABCDEF"[(valor >> (4 * k)) & 15];
   return p;
 }
-// Writes a report text, replacing the file; EInOutError when it cannot be written.
-void EscribeInforme(const std::string& fichero, const std::string& texto);
+// Writes a report through a fixed buffer, replacing the file; EInOutError
+// when it cannot be written.
+void EscribeInforme(const std::string& fichero, const std::function<void(TEscritorBinario&)>& escribe);
+// What the writer gives, as a text in memory.
+std::string TextoEscrito(const std::function<void(TEscritorBinario&)>& escribe);
+inline void EscribeTexto(TEscritorBinario& flujo, std::string_view texto) { flujo.EscribeBytes(texto.data(), texto.size()); }

@@ -7,8 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "ParserDLX.h"
@@ -102,5 +105,42 @@ void BM_EscaneaFuente(benchmark::State& estado) {
       benchmark::Counter(static_cast<double>(lineas), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_EscaneaFuente)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Peak memory of assembling one large ".space" (its program file and its
+// memory report, four text bytes per byte, included): it must not grow with
+// the zone. Each assembly runs in a child process, whose peak the kernel
+// reports on its own.
+void BM_PicoMemoriaSpace(benchmark::State& estado) {
+  const int64_t megas = estado.range(0);
+  auto dir = std::filesystem::temp_directory_path() / ("kesu-bench-space-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fuente = (dir / "space.s").string();
+  std::ofstream(fuente, std::ios::binary) << "\t.data\nzona:\t.space " << megas * 1024 * 1024
+                                          << "\n\t.text\n_main:\tlw r1, zona\n\ttrap 0\n";
+  long picoKB = 0;
+  for (auto _ : estado) {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+      ContadorVisor visor;
+      const bool bien = EjecutaParser(visor, dir.string(), {fuente}, (dir / "space.kes").string(), 2147483647, 32768);
+      ::_exit(bien ? 0 : 1);
+    }
+    int estadoHijo = 0;
+    struct rusage uso {};
+    ::wait4(hijo, &estadoHijo, 0, &uso);
+    if (!WIFEXITED(estadoHijo) || WEXITSTATUS(estadoHijo) != 0) estado.SkipWithError("el fuente no se monta");
+    picoKB = std::max(picoKB, uso.ru_maxrss);
+  }
+  estado.counters["pico_MB"] = static_cast<double>(picoKB) / 1024.0;
+  estado.counters["informe_MB"] =
+      static_cast<double>(std::filesystem::file_size(dir / "memoria.txt")) / (1024.0 * 1024.0);
+  estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * megas * 1024 * 1024);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PicoMemoriaSpace)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <istream>
+#include <ostream>
+
+#include "Excepciones.h"
 
 std::string Latin1AUtf8(const std::string& latin1) {
   std::string r;
@@ -111,21 +114,65 @@ std::string TLectorBinario::LeeCadenaLarga() {
   return Latin1AUtf8(latin1);
 }
 
+TEscritorBinario::TEscritorBinario(std::ostream& destino) : FDestino(&destino), FBytes(kTrozo) {}
+
+uint8_t* TEscritorBinario::ReservaFuera(size_t n) {
+  if (!FDestino) {
+    FInicioReserva = FBytes.size();
+    FBytes.resize(FInicioReserva + n);
+    return FBytes.data() + FInicioReserva;
+  }
+  if (n > kTrozo) throw EFalloInterno("TEscritorBinario.Reserva");
+  Vacia();
+  FInicioReserva = 0;
+  return FBytes.data();
+}
+
+void TEscritorBinario::EscritosEnMemoria(size_t n) { FBytes.resize(FInicioReserva + n); }
+
+void TEscritorBinario::Vacia() {
+  FDestino->write(reinterpret_cast<const char*>(FBytes.data()), static_cast<std::streamsize>(FLleno));
+  FLleno = 0;
+}
+
+void TEscritorBinario::Termina() {
+  if (!FDestino) return;
+  Vacia();
+  FDestino->flush();
+}
+
+void TEscritorBinario::EscribeU8(uint8_t v) {
+  *Reserva(1) = v;
+  Escritos(1);
+}
+
 void TEscritorBinario::EscribeU16(uint16_t v) {
-  uint8_t b[2];
-  EscribeU16En(b, v);
-  EscribeBytes(b, 2);
+  EscribeU16En(Reserva(2), v);
+  Escritos(2);
 }
 
 void TEscritorBinario::EscribeU32(uint32_t v) {
-  uint8_t b[4];
-  EscribeU32En(b, v);
-  EscribeBytes(b, 4);
+  EscribeU32En(Reserva(4), v);
+  Escritos(4);
 }
 
 void TEscritorBinario::EscribeBytes(const void* origen, size_t n) {
   const uint8_t* p = static_cast<const uint8_t*>(origen);
-  FBytes.insert(FBytes.end(), p, p + n);
+  for (size_t k = 0; k < n;) {
+    const size_t trozo = std::min(n - k, kTrozo);
+    std::memcpy(Reserva(trozo), p + k, trozo);
+    Escritos(trozo);
+    k += trozo;
+  }
+}
+
+void TEscritorBinario::EscribeCeros(size_t n) {
+  for (size_t k = 0; k < n;) {
+    const size_t trozo = std::min(n - k, kTrozo);
+    std::memset(Reserva(trozo), 0, trozo);
+    Escritos(trozo);
+    k += trozo;
+  }
 }
 
 void TEscritorBinario::EscribeCadenaLarga(const std::string& utf8) {

@@ -47,22 +47,59 @@ private:
   uint64_t FRestantes;
 };
 
-// Collects the bytes of a file in memory; the owner writes them out at once.
+// Writes the bytes of a file: into memory, or into a stream through a fixed
+// buffer, so that what a large file costs does not grow with it. Larger
+// pieces are written by the callers in parts of at most kTrozo bytes.
 class TEscritorBinario {
 public:
-  void EscribeU8(uint8_t v) { FBytes.push_back(v); }
+  static constexpr size_t kTrozo = 64 * 1024;
+
+  // The bytes are kept in memory (Bytes()).
+  TEscritorBinario() = default;
+  // The bytes go to the stream; Termina() writes what the buffer still holds.
+  explicit TEscritorBinario(std::ostream& destino);
+  TEscritorBinario(const TEscritorBinario&) = delete;
+  TEscritorBinario& operator=(const TEscritorBinario&) = delete;
+
+  // Room for n more bytes (at most kTrozo); Escritos then says how many of
+  // them were written. The room holds no defined values.
+  uint8_t* Reserva(size_t n) {
+    if (!FDestino || FLleno + n > kTrozo) return ReservaFuera(n);
+    FInicioReserva = FLleno;
+    return FBytes.data() + FLleno;
+  }
+  void Escritos(size_t n) {
+    if (!FDestino) return EscritosEnMemoria(n);
+    FLleno = FInicioReserva + n;
+  }
+  char* ReservaTexto(size_t n) { return reinterpret_cast<char*>(Reserva(n)); }
+
+  void EscribeU8(uint8_t v);
   void EscribeU16(uint16_t v);
   void EscribeU32(uint32_t v);
   void EscribeI32(int32_t v) { EscribeU32(static_cast<uint32_t>(v)); }
   void EscribeBytes(const void* origen, size_t n);
-  void EscribeCeros(size_t n) { FBytes.insert(FBytes.end(), n, 0); }
+  void EscribeCeros(size_t n);
   // A u32 length and the text as Latin-1 characters.
   void EscribeCadenaLarga(const std::string& utf8);
+
+  // Into a stream: the rest of the buffer goes out and the stream is flushed;
+  // the caller checks the stream.
+  void Termina();
+  // In memory: everything written.
   const std::vector<uint8_t>& Bytes() const { return FBytes; }
   std::vector<uint8_t>& Bytes() { return FBytes; }
 
 private:
+  // Reserva in memory, or with the buffer to be emptied first.
+  uint8_t* ReservaFuera(size_t n);
+  void EscritosEnMemoria(size_t n);
+  void Vacia();
+  std::ostream* FDestino = nullptr;
+  // In memory: every byte; into a stream: the buffer, of kTrozo bytes.
   std::vector<uint8_t> FBytes;
+  size_t FLleno = 0;  // into a stream: bytes of the buffer in use
+  size_t FInicioReserva = 0;
 };
 
 // Little-endian fields inside a fixed-size record buffer.

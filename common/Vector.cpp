@@ -111,10 +111,12 @@ void TVectorBytes::EscribeBufferHexa(std::string& texto) const {
 bool TVectorBytes::EscribeEnFichero(TEscritorBinario& flujo) const {
   try {
     const uint64_t numero = EscribeCabecera(flujo, "VB");
-    auto& bytes = flujo.Bytes();
-    const size_t antes = bytes.size();
-    bytes.resize(antes + static_cast<size_t>(numero));
-    FCeldas.Copia(0, numero, bytes.data() + antes);
+    for (uint64_t k = 0; k < numero;) {
+      const size_t n = static_cast<size_t>(std::min<uint64_t>(TEscritorBinario::kTrozo, numero - k));
+      FCeldas.Copia(k, n, flujo.Reserva(n));
+      flujo.Escritos(n);
+      k += n;
+    }
     return true;
   } catch (...) {
     return false;
@@ -158,20 +160,20 @@ void TVectorMemoriaEnteros::EscribeBufferHexa(std::string& texto) const {
 bool TVectorMemoriaEnteros::EscribeEnFichero(TEscritorBinario& flujo) const {
   try {
     const uint64_t numero = EscribeCabecera(flujo, "ME");
-    auto& bytes = flujo.Bytes();
-    const size_t antes = bytes.size();
-    bytes.resize(antes + 4 * static_cast<size_t>(numero));
-    uint8_t* p = bytes.data() + antes;
     // One value per byte address: each word appears four times in a row.
     std::array<uint32_t, 1024> trozo;
+    static_assert(16 * trozo.size() <= TEscritorBinario::kTrozo);
     const uint64_t celdas = (numero + 3) / 4;
     for (uint64_t c = 0; c < celdas; c += trozo.size()) {
       const uint64_t n = std::min<uint64_t>(trozo.size(), celdas - c);
       FCeldas.Copia(c, n, trozo.data());
+      uint8_t* const inicio = flujo.Reserva(static_cast<size_t>(16 * n));
+      uint8_t* p = inicio;
       for (uint64_t j = 0; j < n; ++j) {
         const uint64_t veces = std::min<uint64_t>(4, numero - 4 * (c + j));
         for (uint64_t r = 0; r < veces; ++r, p += 4) EscribeU32En(p, trozo[j]);
       }
+      flujo.Escritos(static_cast<size_t>(p - inicio));
     }
     return true;
   } catch (...) {

@@ -138,4 +138,7 @@ TEST(FichDLXMontador, FicheroQueNoSePuedeCrear) {
   TTablaSimbolos t;
   TMemBlock m;
   EXPECT_THROW(TFichDLXMontador::Escribe("/no/existe/p.kes", 0, 1, 0, {}, t, m), EInOutError);
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_THROW(TFichDLXMontador::Escribe("/dev/full", 0, 1, 0, {}, t, m), EInOutError);
+  }
 }

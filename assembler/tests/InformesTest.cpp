@@ -105,6 +105,11 @@ TEST_F(Directorio, ReportsAreWrittenIntoTheDirectory) {
     EXPECT_EQ(Lee(FDir / "memoria.txt"), m.FImagen.TextoInforme());
   }
   EXPECT_THROW(m.EscribeInformes((FDir / "no" / "existe").string()), EInOutError);
+  // A file that opens but takes no bytes: the buffered write fails too.
+  if (fs::exists("/dev/full")) {
+    EXPECT_THROW(InformeSimbolos(m.FSimbolos, "/dev/full"), EInOutError);
+    EXPECT_THROW(m.FImagen.Informe("/dev/full"), EInOutError);
+  }
 }
 
 TEST_F(Directorio, AnalizaFichero) {
