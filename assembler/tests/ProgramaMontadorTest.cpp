@@ -247,9 +247,10 @@ uint64_t Huella(const std::string& bytes) {
   return h;
 }
 
+// The examples as they stood when the reference bytes were taken: the
+// examples themselves may change.
 std::string Ejemplo(const std::string& nombre) {
-  return LeeFichero(
-      (std::filesystem::path(KESU_TEST_DATA).parent_path().parent_path().parent_path() / "examples" / nombre).string());
+  return LeeFichero(std::string(KESU_TEST_DATA) + "/como-antes/" + nombre);
 }
 
 // Blocks of every kind at and around the report's line lengths, empty ones
