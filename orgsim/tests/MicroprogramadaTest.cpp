@@ -71,6 +71,7 @@ TEST_P(Microprogramada, UnCodigoSinEntradaVuelveABuscarseSinFin) {
   auto& s = Carga({TipoI(8, 0, 1, 5), TRAP()});
   for (int ciclo = 0; ciclo < 8; ++ciclo) {
     s.EjecutarCiclo();
+    s.ActualizarVista();  // an opcode of no class highlights by the fixed rules
     EXPECT_EQ(Entorno.FMicroDireccion, ciclo % 2) << ciclo;
     EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Ninguno);
   }
