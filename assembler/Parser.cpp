@@ -202,10 +202,6 @@ void TParser::EtiquetaLeida(const std::string& nombre) {
   }
 }
 
-void TParser::RellenaHastaEtiqueta(const std::string& nombre) {
-  if (FPasada == 2) Rellena(Busca(nombre));
-}
-
 void TParser::Rellena(const TSimbolo* s) {
   if (!s || !(s->FFlags & DATA)) return;
   // Only up to a label of the zone's current block: a label of a fixed block

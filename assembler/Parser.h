@@ -48,7 +48,6 @@ public:
   void DefineConstante(const std::string& nombre, int32_t valor);
   int32_t ValorIdentificador(const std::string& nombre);
   void MarcaGlobal(const std::string& nombre);
-  void RellenaHastaEtiqueta(const std::string& nombre);
 
   void SeccionTexto(int32_t direccion, bool dada);
   void SeccionDatos(int32_t direccion, bool dada);

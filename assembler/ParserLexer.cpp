@@ -8,26 +8,6 @@
 #include "TablaInstrucciones.h"
 #include "Utilidades.h"
 
-uint32_t TextoOctalAEntero(const std::string& digitos) {
-  uint64_t v = 0;
-  for (char c : digitos) {
-    if (c < '0' || c > '7') throw EConvertError(digitos + " no es un valor octal valido.");
-    v = v * 8 + static_cast<uint64_t>(c - '0');
-    if (v > 0xFFFFFFFFull) throw EConvertError(digitos + " no cabe en 32 bits.");
-  }
-  return static_cast<uint32_t>(v);
-}
-
-uint32_t TextoBinarioAEntero(const std::string& digitos) {
-  uint64_t v = 0;
-  for (char c : digitos) {
-    if (c != '0' && c != '1') throw EConvertError(digitos + " no es un valor binario valido.");
-    v = v * 2 + static_cast<uint64_t>(c - '0');
-    if (v > 0xFFFFFFFFull) throw EConvertError(digitos + " no cabe en 32 bits.");
-  }
-  return static_cast<uint32_t>(v);
-}
-
 namespace {
 
 constexpr bool EsLetra(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }

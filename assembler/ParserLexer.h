@@ -75,11 +75,6 @@ struct TValorToken {
   std::string_view Cadena;
 };
 
-// Octal and binary digit texts to a 32-bit pattern; EConvertError on a bad
-// digit or a value that needs more than 32 bits.
-uint32_t TextoOctalAEntero(const std::string& digitos);
-uint32_t TextoBinarioAEntero(const std::string& digitos);
-
 class TParserLexer {
 public:
   static constexpr size_t MaxPila = 1024;   // pushed-back characters

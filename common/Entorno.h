@@ -22,7 +22,6 @@ enum class TMotivoParada : uint8_t {
 
 struct TEntorno {
   std::string FFicheroPrograma;
-  intptr_t FHandlePrincipal = 0;
   std::string FNombrePrograma;
   int32_t FMicroDireccion = 0;
   int32_t FCodigoOperacion = 0;

@@ -130,7 +130,7 @@ void TEOUC::Execute() {
       TWire* w = FSalidas[j];
       if (!w) {
         for (uint8_t k = j; k < salidas; ++k) FExts[k]->Toma();
-        WriteOutput(j, 0);  // raises the port error
+        ErrorPuerto("Elemento.WriteOutput");
       }
       w->Escribe(s->FValor);
     }
@@ -144,7 +144,7 @@ void TEOUC::Execute() {
   for (uint8_t j = 1; j <= salidas; ++j) {
     // Written every cycle: straight to the wire, the port checked for one only.
     TWire* w = FSalidas[j];
-    if (!w) WriteOutput(j, 0);  // raises the port error
+    if (!w) ErrorPuerto("Elemento.WriteOutput");
     w->Escribe(FExts[j - 1]->FValor);
   }
 }

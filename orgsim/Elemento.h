@@ -114,6 +114,8 @@ public:
 protected:
   // Replaces the context menu and shows it at a screen point.
   void MuestraPopup(std::unique_ptr<TMenu> menu, int32_t x, int32_t y);
+  // The error of a refused port: EFalloInterno with the operation's text.
+  [[noreturn]] static void ErrorPuerto(const char* texto);
 
 private:
   // Port 0 and the ports beyond the count are never bound (SetNum* unbinds
@@ -124,7 +126,6 @@ private:
   }
   static uint32_t Consume(TWire* w) { return w->Consume(); }
   static void Escribe(TWire* w, uint32_t valor) { w->Escribe(valor); }
-  [[noreturn]] static void ErrorPuerto(const char* texto);
   void Ata(TPuertos& p, uint8_t cuenta, uint8_t n, TWire* wire, const char* texto);
   static void Desata(TPuertos& p, uint8_t cuenta);
   void CargaDibujo();

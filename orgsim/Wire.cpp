@@ -31,12 +31,6 @@ void TLinea::SetPen(TColor color) {
   Invalida();
 }
 
-void TLinea::SetDireccion(TDireccionLinea direccion) {
-  if (direccion == FDireccion) return;
-  FDireccion = direccion;
-  Invalida();
-}
-
 void TLinea::SetFlecha(uint8_t flecha) { FFlecha = flecha; }
 
 std::vector<TLinea::TTrazo> TLinea::Trazos() const {

@@ -32,7 +32,6 @@ public:
 
   TColor Pen() const { return FPen; }
   void SetPen(TColor color);
-  void SetDireccion(TDireccionLinea direccion);
   void SetFlecha(uint8_t flecha);
   // The strokes drawn, in the band's coordinates: the line from the start end
   // to the far end, then the arrow head. None for an unknown direction.

@@ -180,16 +180,6 @@ TEST(Scanner, EchoesTheLineAndCountsLines) {
   EXPECT_EQ(vistos[2], std::make_pair(std::string("lw r3, 4(r0)"), 3));
 }
 
-TEST(Scanner, OctalAndBinaryTexts) {
-  EXPECT_EQ(TextoOctalAEntero("777"), 511u);
-  EXPECT_EQ(TextoOctalAEntero("37777777777"), 0xFFFFFFFFu);
-  EXPECT_THROW(TextoOctalAEntero("40000000000"), EConvertError);
-  EXPECT_THROW(TextoOctalAEntero("8"), EConvertError);
-  EXPECT_EQ(TextoBinarioAEntero("1101"), 13u);
-  EXPECT_EQ(TextoBinarioAEntero(std::string(32, '1')), 0xFFFFFFFFu);
-  EXPECT_THROW(TextoBinarioAEntero("12"), EConvertError);
-}
-
 namespace {
 
 // Hands the text out in pieces of the given size, as a file does through

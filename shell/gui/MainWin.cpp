@@ -271,7 +271,6 @@ void TMainWin::MuestraEstado(const std::string& texto) { m_bsEstadoKESU->setText
 
 void TMainWin::FormCreate() {
   Entorno.FTemporizador = &FTemporizador;
-  Entorno.FHandlePrincipal = reinterpret_cast<intptr_t>(this);
   setWindowTitle(kCaption);
 
   FImagenes = Imagenes::Carga(FCarpetaImagenes);
