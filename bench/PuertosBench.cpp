@@ -13,7 +13,7 @@
 namespace {
 TConfWire Conducido() {
   TConfWire c;
-  c.Tipo = 1;
+  c.Tipo = uint8_t(TTipoWire::Conducido);
   c.Bits = 32;
   return c;
 }
@@ -56,7 +56,7 @@ static void BM_CicloCadena(benchmark::State& estado) {
     return cables.back().get();
   };
   TConfWire uno;
-  uno.Tipo = 0;
+  uno.Tipo = uint8_t(TTipoWire::Constante);
   uno.Inicial = 1;
   uno.Bits = 1;
   TWire habilita(&ventana, true, uno);

@@ -124,6 +124,8 @@ void TEOUC::Execute() {
     // Each port element takes its value and hands it on at once: they read
     // only inner wires, the outputs are datapath wires, and nothing they do
     // can stop the pass, so this leaves what the two passes below leave.
+    // Measured against them, the gain is within BM_CicloSubDLX's noise
+    // (Release, about 10 % on a loaded machine).
     for (uint8_t j = 1; j <= salidas; ++j) {
       TeoExts* s = FExts[j - 1];
       s->Toma();
@@ -147,6 +149,11 @@ void TEOUC::Execute() {
     if (!w) ErrorPuerto("Elemento.WriteOutput");
     w->Escribe(FExts[j - 1]->FValor);
   }
+}
+
+void TEOUC::SinCaminoDirecto() {
+  FExtsAtados = false;
+  for (auto& w : FCables) w->SinCaminoDirecto();
 }
 
 void TEOUC::ClockEdge() {

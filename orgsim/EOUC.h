@@ -40,6 +40,11 @@ public:
   uint32_t ValorCable(int32_t n) const;
   uint32_t ValorMuxMicro() const { return ValorCable(13); }
 
+  // The general pass only, inner wires included, as the differential tests
+  // run it beside the direct one.
+  void SinCaminoDirecto();
+  bool CaminoDirecto() const { return FExtsAtados; }
+
   const std::vector<std::unique_ptr<TElemOrg>>& Elementos() const { return FElementos; }
   const std::vector<std::unique_ptr<TWire>>& Cables() const { return FCables; }
   const TAnimacion& Animacion() const { return *FAnimacion; }

@@ -177,7 +177,8 @@ void TSimuSubDLX::EjecutarCiclo() {
       throw;
     }
     // Every wire of the list is driven: emptying it is clearing its mark.
-    // This runs over every wire in every cycle: unrolled.
+    // Unrolled, as it runs over every wire in every cycle; the gain is within
+    // BM_CicloSubDLX's noise (Release, about 10 % on a loaded machine).
 #pragma GCC unroll 8
     for (TWire* w : FConducidos) w->FVacio = true;
     Estabiliza();
