@@ -9,8 +9,7 @@ TConfEO ConfMemoria(const char* nombre, uint8_t tipo) {
   TConfEO c;
   c.Tipo = tipo;
   c.Nombre = nombre;
-  c.Dibujo = tipo == tteMI ? "MI" : "MD";
-  c.Descripcion = nombre;
+  c.Descripcion = nombre;  // hidden: no picture
   c.Ayuda = 168;
   c.Bits = 32;
   return c;

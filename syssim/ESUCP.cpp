@@ -10,8 +10,7 @@ TConfEO ConfRegistro(const std::string& nombre, uint8_t tipo, uint8_t ayuda) {
   TConfEO c;
   c.Tipo = tipo;
   c.Nombre = nombre;
-  c.Dibujo = nombre;
-  c.Descripcion = nombre;
+  c.Descripcion = nombre;  // hidden: no picture
   c.Bits = 32;
   c.Presentacion = tpdHexa;
   c.Ayuda = ayuda;

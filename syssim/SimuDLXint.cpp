@@ -41,6 +41,11 @@ TSimuDLXint::TSimuDLXint(IPropietarioSimulador& propietario, const std::vector<s
     CreaLineasBus();
     CreaCables();
     CreaSegmentos();
+    // The bus captions stay readable where wires run up through them.
+    for (auto& e : FEtiquetasBus) {
+      FVentana->Superficie().Quita(e.get());
+      FVentana->Superficie().Anade(e.get());
+    }
   } catch (...) {
     Desmonta();
     throw;

@@ -1,0 +1,212 @@
+// The timings of the system cycle: hits, fills, device accesses, range
+// commands, traps and interrupts, cycle by cycle.
+#include "ProgramaDLXint.h"
+
+using namespace dlx;
+
+namespace {
+
+class CicloSistema : public SistemaDLXint {};
+
+TEST_F(CicloSistema, HitsTakeOneCycleAndLoadsAndStoresTwo) {
+  Carga({ADDI(1, 0, 7), SW(int32_t(Datos), 0, 1), LW(2, int32_t(Datos), 0), ADD(3, 2, 1), TRAP(0)});
+  Calienta(Codigo, 0x20);
+  Calienta(Datos, 16);
+  EXPECT_EQ(Instruccion(), 1);
+  EXPECT_EQ(Instruccion(), 2);
+  EXPECT_EQ(Instruccion(), 2);
+  EXPECT_EQ(Instruccion(), 1);
+  EXPECT_EQ(R(3), 14u);
+  EXPECT_EQ(Entorno.FFallosCache, 0u);
+  EXPECT_EQ(Entorno.FTraficoBus, 0u);  // hits put nothing on the system bus
+  EXPECT_EQ(Ejecuta(), 1);
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
+}
+
+// 16-byte blocks, memory latency 2, burst latency 1: the miss ends cycle 1,
+// the fill runs cycles 2 to 7, and cycle 8 serves the access and executes.
+TEST_F(CicloSistema, AFetchMissFillsTheBlockInSevenCycles) {
+  Carga({ADDI(1, 0, 7), TRAP(0)});
+  EXPECT_EQ(Instruccion(), 8);
+  EXPECT_EQ(R(1), 7u);
+  EXPECT_EQ(Entorno.FFallosCache, 1u);
+  EXPECT_EQ(Entorno.FAciertosCache, 1u);  // the access repeated after the fill
+  EXPECT_EQ(Entorno.FTraficoBus, 16u);
+  EXPECT_EQ(Entorno.FBloquesCopiados, 0u);
+}
+
+TEST_F(CicloSistema, AWriteMissAllocatesAndADirtyBlockIsCopiedBackBeforeItsReplacement) {
+  // 0x2000 and 0x2200 share an index with 32 blocks of 16 bytes.
+  Carga({ADDI(1, 0, 9), SW(int32_t(Datos), 0, 1), LW(2, int32_t(Datos + 0x200), 0), LW(3, int32_t(Datos), 0), TRAP(0)},
+        std::vector<uint8_t>(0x210));
+  Calienta(Codigo, 0x20);
+  Ejecuta();
+  EXPECT_TRUE(FAvisos->FCajas.empty());
+  EXPECT_EQ(R(3), 9u);
+  EXPECT_EQ(Entorno.FBloquesCopiados, 1u);  // 0x2000 went back; 0x2200 left clean
+}
+
+
+TEST_F(CicloSistema, AKeyboardLoadTakesThreeCyclesAndPutsSixteenBytesOnTheBus) {
+  // The status register at 0xFFFFFF62, from r0 with a negative offset.
+  Carga({LBU(2, int32_t(0xFF62) - 0x10000, 0), TRAP(0)});
+  Calienta(Codigo, 0x20);
+  FSim->Teclado()->PulsaTecla('a');
+  // Fetch and execute; the access on the bus, counted down and read; the data to the CPU.
+  EXPECT_EQ(Instruccion(), 3);
+  EXPECT_EQ(R(2), 1u);  // status: a key waits
+  EXPECT_EQ(Entorno.FTraficoBus, 16u);
+}
+
+TEST_F(CicloSistema, AStoreToTheControlRegisterRunsTheRangeOneBlockPerCycle) {
+  // Range 0x2000..0x202F: three blocks.
+  Carga({LHI(1, 0xFFFF), ORI(1, 1, 0x8FA0), ADDI(2, 0, int32_t(Datos)), SW(0, 1, 2), ADDI(2, 2, 0x2F), SW(4, 1, 2),
+         ADDI(3, 0, 3), SB(8, 1, 3), TRAP(0)});
+  Calienta(Codigo, 0x40);
+  Calienta(Datos, 0x30);
+  for (int i = 0; i < 7; ++i) Instruccion();
+  const TListBloques& b = *FSim->MC()->Bloques();
+  EXPECT_TRUE(b.Bloque(2).FValido);
+  // The store's access, then one block a cycle, then the cycle that finds the range done.
+  EXPECT_EQ(Instruccion(), 1 + 1 + 3 + 1);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(b.Bloque(i).FValido) << i;
+  EXPECT_TRUE(b.Bloque(16).FValido);  // the code
+}
+
+TEST_F(CicloSistema, InterruptsArePrioritisedAndTheEntryTakesFourCycles) {
+  Carga({STI(), NOP(), NOP(), TRAP(0)});
+  Calienta(Codigo, 0x20);
+  Calienta(0, 0x60);
+  Calienta(Pila + 0xC0, 0x40);
+  FSim->UCP()->SetR(14, Pila + 0x100);
+  EXPECT_EQ(Instruccion(), 1);  // sti
+  // Keyboard and disk requests both raised: the keyboard's goes first.
+  FSim->UCP()->GetInputWire(TESUCP::eIRQ1)->FValor = 1;
+  FSim->UCP()->GetInputWire(TESUCP::eIRQ5)->FValor = 1;
+  EXPECT_EQ(Instruccion(), 4);
+  EXPECT_EQ(FSim->UCP()->FCausa, 1);
+  EXPECT_EQ(FSim->UCP()->GetPC(), 0x3Cu);  // the vector at 0x44
+  EXPECT_EQ(FSim->UCP()->GetPSW() & 1, 0u);
+  EXPECT_EQ(R(14), Pila + 0x100 - 12);
+  EXPECT_EQ(Palabra(Pila + 0x100 - 4), Codigo + 4);  // PC of the instruction not yet fetched
+  EXPECT_EQ(Palabra(Pila + 0x100 - 12), 1u);  // PSW with interrupts on
+  // The shared iret: three pops and back.
+  Instruccion();
+  EXPECT_EQ(FSim->UCP()->GetPC(), Codigo + 4);
+  EXPECT_EQ(R(14), Pila + 0x100);
+  EXPECT_EQ(FSim->UCP()->GetPSW() & 1, 1u);
+}
+
+TEST_F(CicloSistema, FaultsStopTheRunWithTheirMessage) {
+  struct Caso {
+    std::vector<uint32_t> codigo;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {{TRAP(15)}, "TRAP no soportado"},
+      {{TRAP(-1)}, "TRAP no soportado"},
+      {{0xFC000000u}, "Instruccion invalida"},
+      {{LW(1, 0x1000, 0)}, "Direccion 0x00001000 no válida"},
+      {{LW(1, int32_t(Datos) + 2, 0)}, "Direccion no alineada a frontera de palabra."},
+      {{SW(int32_t(Codigo), 0, 0)}, "Direccion erronea"},
+      {{ORI(14, 0, Pila), TRAP(1)}, "stack overflow!."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    FAvisos->FCajas.clear();
+    Carga(c.codigo);
+    FSim->UCP()->SetPSW(1);
+    Ejecuta(100);
+    EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Error);
+    EXPECT_EQ(FAvisos->Textos(),
+              std::vector<std::string>{std::string("NO SE PUEDE CONTINUAR LA EJECUCION :  --> ") + c.mensaje});
+  }
+}
+
+TEST_F(CicloSistema, ARefusedStoreLeavesTheCacheAsItWas) {
+  Carga({SW(int32_t(Codigo), 0, 0)});
+  Calienta(Codigo, 0x10);
+  Ejecuta(10);
+  const TBloque& b = FSim->MC()->Bloques()->Bloque(16);
+  EXPECT_TRUE(b.FValido);
+  EXPECT_FALSE(b.FSucio);
+  EXPECT_EQ(Palabra(Codigo), SW(int32_t(Codigo), 0, 0));
+}
+
+TEST_F(CicloSistema, InstructionsGiveTheirResults) {
+  struct Caso {
+    const char* nombre;
+    std::vector<uint32_t> codigo;
+    int registro;
+    uint32_t valor;
+  };
+  const Caso casos[] = {
+      {"add r0", {ADDI(1, 0, 3), ADD(0, 1, 1)}, 0, 0},
+      {"addi -1", {ADDI(1, 0, -1)}, 1, 0xFFFFFFFF},
+      {"addui", {I(0x09, 0, 1, 0xFFFF)}, 1, 0x0000FFFF},
+      {"andi zero-extends", {LHI(2, 0x1234), ORI(2, 2, 0x5678), I(0x0C, 2, 1, 0x00FF)}, 1, 0x78},
+      {"sltu", {ADDI(2, 0, -1), ADDI(3, 0, 1), dlx::R(0x12, 1, 2, 3)}, 1, 0},
+      {"sltui unsigned", {ADDI(2, 0, -1), I(0x32, 2, 1, 1)}, 1, 0},
+      {"sgeui unsigned", {ADDI(2, 0, -1), I(0x35, 2, 1, 1)}, 1, 1},
+      {"srai", {ADDI(2, 0, -8), dlx::R(0x03, 1, 2, 0) | (31u << 6)}, 1, 0xFFFFFFFF},
+      {"sra by 0", {ADDI(2, 0, -8), dlx::R(0x07, 1, 2, 0)}, 1, 0xFFFFFFF8},
+      {"lb", {ADDI(2, 0, 0x80), SB(int32_t(Datos), 0, 2), LB(1, int32_t(Datos), 0)}, 1, 0xFFFFFF80},
+      {"lbu", {ADDI(2, 0, 0x80), SB(int32_t(Datos), 0, 2), LBU(1, int32_t(Datos), 0)}, 1, 0x80},
+      {"jal", {J(0x03, 2), NOP(), NOP()}, 31, Codigo + 8},
+      {"beqz k=1 runs the slot twice", {BEQZ(0, 1), ADDI(1, 1, 1)}, 1, 2},
+      {"swa", {ORI(14, 0, Pila + 0x10), ADDI(5, 0, 7), I(0x37, 14, 5, 0)}, 14, Pila + 0xC},
+      {"lwa", {ORI(14, 0, Pila + 0x10), ADDI(5, 0, 7), I(0x37, 14, 5, 0), I(0x36, 14, 6, 0)}, 6, 7},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::vector<uint32_t> codigo = c.codigo;
+    codigo.push_back(TRAP(0));
+    Carga(codigo);
+    Ejecuta(1000);
+    EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
+    EXPECT_EQ(R(c.registro), c.valor);
+  }
+}
+
+TEST(GeometriaCache, SplitAndRawSize) {
+  TGeometriaCache g;
+  CalculaGeometriaCache(16, 256, g);
+  EXPECT_EQ(g.BitsDesplazamiento, 4);
+  EXPECT_EQ(g.BitsIndice, 8);
+  EXPECT_EQ(g.BitsEtiqueta, 20);
+  EXPECT_EQ(g.TamanoBruto, 4864);
+  CalculaGeometriaCache(4, 32, g);
+  EXPECT_EQ(g.BitsEtiqueta, 25);
+  EXPECT_EQ(g.TamanoBruto, 256);
+  TListBloques b(16, 256);
+  uint32_t etiqueta;
+  int32_t indice, desplazamiento;
+  b.DescomponeDireccion(0x00012345, etiqueta, indice, desplazamiento);
+  EXPECT_EQ(etiqueta, 0x12u);
+  EXPECT_EQ(indice, 0x34);
+  EXPECT_EQ(desplazamiento, 5);
+  EXPECT_EQ(b.ComponeDireccion(0x12, 0x34), 0x00012340u);
+  b.EscribePalabra(3, 4, 0x11223344);
+  EXPECT_EQ(b.LeeByte(3, 5), 0x22);
+  EXPECT_EQ(b.LeeMediaPalabra(3, 6), 0x3344);
+}
+
+TEST_F(CicloSistema, ARangeOfTheWholeCacheOrMoreTreatsEveryBlockOnce) {
+  auto& s = Carga({TRAP(0)});
+  TESMC& mc = *s.MC();
+  mc.FRegIni = 0;
+  mc.FRegFin = 0x1000;  // 257 blocks of 16 bytes
+  mc.IniciaRango();
+  int n = 0;
+  while (!mc.RangoTerminado() && n < 100) {
+    mc.InvalidaSiguiente(true);
+    ++n;
+  }
+  EXPECT_EQ(n, 32);
+  mc.FRegIni = 0x1000;
+  mc.FRegFin = 0x0FFF;
+  mc.IniciaRango();
+  EXPECT_TRUE(mc.RangoTerminado());
+}
+
+}  // namespace
