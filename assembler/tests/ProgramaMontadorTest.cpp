@@ -321,3 +321,17 @@ TEST(ProgramaMontador, FicherosComoAntes) {
     }
   }
 }
+
+// Damaged sources that once wrote past the scanner's line echo: the whole
+// program, sanitized, reports their syntax errors and writes nothing.
+TEST(ProgramaMontador, FuentesDanadasDanSusErrores) {
+  for (const char* nombre : {"montador-echo-overflow.s", "montador-echo-overflow-min.s"}) {
+    CarpetaPrueba c;
+    c.Escribe("f.s", LeeFichero(std::string(KESU_TEST_DATA) + "/" + nombre));
+    Salida s = Ejecuta(c, {"-in", "f.s", "-out", "p.kes", "-dirtmp", "."});
+    EXPECT_EQ(s.codigo, 254) << nombre << s.error;
+    EXPECT_NE(s.error.find(", Error: syntax error\n-----> "), std::string::npos) << nombre << s.error;
+    EXPECT_NE(s.error.find("Se han producido errores de compilacion\n"), std::string::npos) << nombre;
+    EXPECT_FALSE(c.Existe("p.kes")) << nombre;
+  }
+}
