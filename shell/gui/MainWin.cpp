@@ -604,7 +604,7 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   FFuentes = std::move(fuentes);
   const bool dlxint = Entorno.FDLXint != 0;
   try {
-    // Microprogram files are not read yet: a unit that needs one is refused like DLXint.
+    // Microprogram files are not read yet: a unit that needs one is refused.
     const bool conFichero = !dlxint && !Entorno.FCableada && Entorno.FUsaMicrocodigo;
     auto simulador = conFichero ? nullptr : FCreaSimulador(FPropietario, &FFuentes, dlxint);
     if (!simulador) {
