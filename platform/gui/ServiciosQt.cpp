@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -166,18 +167,19 @@ void AyudaQt::Presenta() {
 }
 
 void AyudaQt::Coloca() {
-  // The first time, at the top right of the main window's working area: its
-  // menus and tool bar stay uncovered.
-  FColocada = true;
+  // The first time the main window is up, at the top right of its working
+  // area: its menus and tool bar stay uncovered.
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* principal = qobject_cast<QMainWindow*>(w);
     if (!principal || !principal->isVisible() || !principal->centralWidget()) continue;
     const QWidget* area = principal->centralWidget();
     const QPoint esquina = area->mapToGlobal(QPoint(area->width(), 0));
     const QRect pantalla = principal->screen()->availableGeometry();
-    const int y = esquina.y() + 8;
+    // A window not yet shown is placed by its inside: its title bar goes above.
+    const int y = esquina.y() + 8 + FVentana->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     FVentana->resize(FVentana->width(), std::max(200, std::min(FVentana->height(), pantalla.bottom() - y - 40)));
     FVentana->move(std::max(pantalla.left(), esquina.x() - FVentana->width() - 16), y);
+    FColocada = true;
     return;
   }
 }

@@ -83,6 +83,12 @@ TEST_F(ServiciosQtTest, HelpAskedFromAModalDialogComesUpAboveItAndTakesInput) {
   for (int i = 0; i < 300; ++i) html += "<p>Relleno " + std::to_string(i) + "</p>";
   std::ofstream(ruta) << html << "</body></html>";
 
+  // Asked for once before the main window is up (a question at start-up).
+  AyudaQt ayuda;
+  ayuda.Abre(ruta, 0);
+  QWidget* v = ayuda.Ventana();
+  v->move(40, 40);
+
   QMainWindow principal;
   principal.menuBar()->addMenu("&Archivo");
   principal.addToolBar("Control")->addAction("Ciclo");
@@ -90,10 +96,7 @@ TEST_F(ServiciosQtTest, HelpAskedFromAModalDialogComesUpAboveItAndTakesInput) {
   principal.setGeometry(40, 40, 800, 600);
   principal.show();
   QApplication::setActiveWindow(&principal);
-
-  AyudaQt ayuda;
   ayuda.Abre(ruta, 0);
-  QWidget* v = ayuda.Ventana();
   for (QWidget* barra : {static_cast<QWidget*>(principal.menuBar()), static_cast<QWidget*>(principal.findChild<QToolBar*>())})
     EXPECT_FALSE(v->frameGeometry().intersects(QRect(barra->mapToGlobal(QPoint(0, 0)), barra->size())))
         << barra->metaObject()->className();
