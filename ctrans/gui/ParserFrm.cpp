@@ -151,12 +151,16 @@ void TParserFrm::Traducir() {
   bool llamado;
   {
     CursorEspera espera;
+    // No message is handled while the compiler runs: the window is painted now,
+    // without what the closed menu covered.
+    repaint();
     llamado = carpeta.Ejecuta(
         [&] { resultado = biblioteca.Gcc()(FDirEjecutables.c_str(), llamada.Argc(), llamada.Argv()); });
   }
   if (!llamado) {
+    std::error_code e;
     Avisos().Error("No se ha podido preparar la carpeta temporal de la traducción en " +
-                   std::filesystem::temp_directory_path().string() + ".");
+                   std::filesystem::temp_directory_path(e).string() + ".");
     return;
   }
   if (resultado != 0) {
