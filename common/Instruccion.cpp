@@ -62,18 +62,18 @@ std::string TInstruccion::Desensamblado(bool etiquetado, uint32_t direccion) con
   if (etiquetado) {
     switch (info.Formato) {
       case F::I: case F::Lhi: case F::Carga: case F::Almacena:
-        op = BuscaEtiqueta(static_cast<uint32_t>(inm), 1);
+        op = BuscaEtiqueta(static_cast<uint32_t>(inm), TEtiqueta::Datos);
         if (op.empty()) op = Operando(inm, 4);
         break;
       case F::Trap:
         op = Operando(desp, 2);
         break;
       case F::Bifurcacion:
-        op = BuscaEtiqueta(destino(inm), 2);
+        op = BuscaEtiqueta(destino(inm), TEtiqueta::Codigo);
         if (op.empty()) op = Operando(inm, 4);
         break;
       case F::J: case F::Jal:
-        op = BuscaEtiqueta(destino(desp), 2);
+        op = BuscaEtiqueta(destino(desp), TEtiqueta::Codigo);
         if (op.empty()) op = Operando(desp, 7);
         break;
       default:

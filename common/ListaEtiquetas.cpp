@@ -14,7 +14,7 @@ void TListaEtiquetas::EscribeBuffer(std::string& texto) const {
     // The length field holds at most 255; a longer name is cut so the text stays readable.
     std::string nombre = e->FNombre.substr(0, 255);
     texto += HexaDerecha(e->FValor, 8);
-    texto += e->FTipo == 1 ? 'D' : 'C';
+    texto += e->FTipo == TEtiqueta::Datos ? 'D' : 'C';
     texto += HexaDerecha(static_cast<uint32_t>(nombre.size()), 2);
     texto += nombre;
   }
@@ -29,7 +29,7 @@ void TListaEtiquetas::LeeBuffer(const std::string& texto) {
     auto e = std::make_unique<TEtiqueta>();
     e->FValor = lector.Hexa(8);
     char tipo = lector.Caracter();
-    e->FTipo = (tipo == 'D' || tipo == 'd') ? 1 : 2;
+    e->FTipo = (tipo == 'D' || tipo == 'd') ? TEtiqueta::Datos : TEtiqueta::Codigo;
     e->FNombre = lector.Texto(lector.Hexa(2));
     leidas.push_back(std::move(e));
   }

@@ -8,13 +8,16 @@
 
 class TEtiqueta {
 public:
+  // Label kinds.
+  enum : uint8_t { Pila = 0, Datos = 1, Codigo = 2, Otro = 3 };
+
   TEtiqueta() = default;
   TEtiqueta(std::string nombre, uint32_t valor, uint8_t tipo)
       : FNombre(std::move(nombre)), FValor(valor), FTipo(tipo) {}
 
   std::string FNombre;
   uint32_t FValor = 0;
-  uint8_t FTipo = 0;  // 0 stack, 1 data, 2 code, 3 any other symbol
+  uint8_t FTipo = Pila;
 };
 
 // Text form of one label: value (8 hexadecimal digits), "D" for a data label

@@ -1,5 +1,6 @@
 #include "ElemSis.h"
 
+#include "ContextosAyuda.h"
 #include "NombresImagenes.h"
 #include "UtilidadesSistema.h"
 
@@ -34,7 +35,7 @@ bool TElemSis::ShowPopup(uint32_t, int32_t x, int32_t y) {
 }
 
 TItemMenu TElemSis::ItemAyuda(const std::string& caption, const std::string& nombre) {
-  return {caption, nombre, false, true, 33, [this] { MuestraAyuda(); }};
+  return {caption, nombre, false, true, TemaAyuda::MenusContextuales, [this] { MuestraAyuda(); }};
 }
 
 void TElemSis::MuestraAyuda() { AyudaEnFichero("ES.HLP", FAyuda); }

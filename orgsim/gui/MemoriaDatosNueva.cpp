@@ -9,6 +9,7 @@
 #include "Excepciones.h"
 #include "FormatoDlg.h"
 #include "ListaBreakPoint.h"
+#include "ListaEtiquetas.h"
 #include "Utilidades.h"
 #include "UtilidadesSistema.h"
 
@@ -71,9 +72,9 @@ TMenu TfrmMemoriaDatosNueva::Menu() {
   const int ayuda = ContextoAyuda();
   m.Items.push_back({"&Ir a", "miIrA", false, true, ayuda, [this] {
                        if (FVista.FPila)
-                         IrA(Entorno.FInicioPila, Entorno.FFinPila, 1);
+                         IrA(Entorno.FInicioPila, Entorno.FFinPila, TEtiqueta::Datos);
                        else
-                         IrA(Entorno.FInicioDatos, Entorno.FFinDatos, 1);
+                         IrA(Entorno.FInicioDatos, Entorno.FFinDatos, TEtiqueta::Datos);
                      }});
   m.Items.push_back({"Cambiar Formato &Todos", "miFormatoTodos", false, true, ayuda, [this] { CambiaFormato(true); }});
   m.Items.push_back({"Cambiar formato &Elemento", "miFormatoElemento", false, true, ayuda,
@@ -86,9 +87,10 @@ TMenu TfrmMemoriaDatosNueva::Menu() {
                        }});
     m.Items.push_back({"Editar &watch", "miEditar", false, true, ayuda, [this] {
                          if (FVista.FPila)
-                           EditaLista(TBreakPoint::WatchPila, Entorno.FInicioPila, Entorno.FFinPila, 0);
+                           EditaLista(TBreakPoint::WatchPila, Entorno.FInicioPila, Entorno.FFinPila, TEtiqueta::Pila);
                          else
-                           EditaLista(TBreakPoint::WatchDatos, Entorno.FInicioDatos, Entorno.FFinDatos, 1);
+                           EditaLista(TBreakPoint::WatchDatos,
+                                      Entorno.FInicioDatos, Entorno.FFinDatos, TEtiqueta::Datos);
                        }});
   }
   m.Items.push_back({"Imprimir", "miImprimir", false, true, ayuda, [this] { Imprime(FVista.LineasImpresion()); }});

@@ -6,6 +6,7 @@
 #include "DlgIr.h"
 #include "Entorno.h"
 #include "ListaBreakPoint.h"
+#include "ListaEtiquetas.h"
 #include "Utilidades.h"
 #include "UtilidadesSistema.h"
 
@@ -45,7 +46,7 @@ TMenu TfrmMemoriaInstruccionesNueva::Menu() {
   m.Name = "m_grMemoriaPopUp";
   const int ayuda = ContextoAyuda();
   m.Items.push_back({"Ir a dirección", "miIrA", false, true, ayuda,
-                     [this] { IrA(Entorno.FInicioCodigo, Entorno.FFinCodigo, 2); }});
+                     [this] { IrA(Entorno.FInicioCodigo, Entorno.FFinCodigo, TEtiqueta::Codigo); }});
   if (FVista.FLista) {
     // A row outside the zone takes no breakpoint, in either view.
     const bool enZona = FVista.EnZona(FVista.FFilaSel);
@@ -54,7 +55,8 @@ TMenu TfrmMemoriaInstruccionesNueva::Menu() {
                          Refresca();
                        }});
     m.Items.push_back({"Editar breakpoints", "miEditar", false, true, ayuda, [this] {
-                         EditaLista(TBreakPoint::Instruccion, Entorno.FInicioCodigo, Entorno.FFinCodigo, 2);
+                         EditaLista(TBreakPoint::Instruccion,
+                                    Entorno.FInicioCodigo, Entorno.FFinCodigo, TEtiqueta::Codigo);
                        }});
   }
   m.Items.push_back({"Imprimir", "miImprimir", false, true, ayuda, [this] { Imprime(FVista.LineasImpresion()); }});
