@@ -1,5 +1,7 @@
 #include "SimuDLXint.h"
 
+#include <algorithm>
+
 #include "Avisos.h"
 #include "BombaMensajes.h"
 #include "Excepciones.h"
@@ -60,6 +62,7 @@ void TSimuDLXint::Desmonta() {
   // Wires refer to the buses and the elements' ports, and all are drawn on
   // the window: wires first, then buses and elements, the window last.
   FLimpios.clear();
+  FLineasLimpias.clear();
   FCables.clear();
   FBusDatos.reset();
   FBusDirecciones.reset();
@@ -158,7 +161,18 @@ void TSimuDLXint::CreaCables() {
     for (const TExtremoWire& extremo : {w->Origen(), w->Destino()})
       if (extremo.Elemento != 0) FElementos[size_t(extremo.Elemento - 1)]->AddWire(w.get(), extremo);
     if (d.Bus != SinBus) w->AsignaBus(buses[d.Bus], d.Linea);
-    if (i < size_t(NumCablesLimpios)) FLimpios.push_back(w.get());
+    if (i < size_t(NumCablesLimpios)) {
+      FLimpios.push_back(w.get());
+      if (d.Bus != SinBus) {
+        TLineaLimpia l{buses[d.Bus], d.Linea, d.Bits};
+        auto igual = [&l](const TLineaLimpia& o) { return o.Bus == l.Bus && o.Linea == l.Linea; };
+        auto e = std::find_if(FLineasLimpias.begin(), FLineasLimpias.end(), igual);
+        if (e == FLineasLimpias.end())
+          FLineasLimpias.push_back(l);
+        else
+          *e = l;
+      }
+    }
     FCables.push_back(std::move(w));
   }
 }
@@ -244,10 +258,14 @@ void TSimuDLXint::CambiarColorVentana(TColor color) { FVentana->SetColor(color);
 // ---- The view operations ----
 
 void TSimuDLXint::LimpiaCables() {
+  // Each fetch clears 37 wires: their fields directly, then each bus line
+  // once, as the last of its wires in the list leaves it.
   for (TWire* w : FLimpios) {
-    w->SetActivo(false);
-    w->WriteTam(0, w->FTam);
+    w->FActivo = false;
+    w->FBitsDatos = w->FTam;
+    w->SetValor(0);
   }
+  for (const TLineaLimpia& l : FLineasLimpias) l.Bus->EscribeLineaTam(l.Linea, 0, l.Bits);
 }
 
 void TSimuDLXint::ReiniciaBuses() {

@@ -100,6 +100,13 @@ private:
   std::unique_ptr<TBus> FBusDatos, FBusDirecciones, FBusControl;
   std::vector<std::unique_ptr<TEtiquetaTexto>> FEtiquetasBus;  // address, data, control
   TListaProcesos FProcesos;
-  // The wires a new fetch clears (all but the interrupt lines).
+  // The wires a new fetch clears (all but the interrupt lines), and the bus
+  // lines they stand for with the valid bits the last of them leaves.
+  struct TLineaLimpia {
+    TBus* Bus;
+    uint8_t Linea;
+    uint8_t Bits;
+  };
   std::vector<TWire*> FLimpios;
+  std::vector<TLineaLimpia> FLineasLimpias;
 };
