@@ -137,6 +137,18 @@ TEST_F(ServiciosQtTest, HelpAskedFromAModalDialogComesUpAboveItAndTakesInput) {
   QCoreApplication::processEvents();
   EXPECT_EQ(v->windowHandle()->transientParent(), nullptr);
   EXPECT_EQ(QApplication::activeWindow(), v);
+
+  // A dialog freed while the help still belongs to it leaves no dangling owner.
+  auto* efimero = new QMessageBox(&principal);
+  QTimer::singleShot(0, efimero, [&] {
+    ayuda.Abre(ruta, 0);
+    efimero->accept();
+  });
+  efimero->exec();
+  delete efimero;
+  EXPECT_EQ(v->windowHandle()->transientParent(), nullptr);
+  ayuda.Abre(ruta, 0);
+  EXPECT_TRUE(v->isVisible());
 }
 
 TEST_F(ServiciosQtTest, ListingsPrintIntoAPdfFile) {
