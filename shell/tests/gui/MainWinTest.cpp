@@ -36,6 +36,7 @@
 #include "SelecProcDlg.h"
 #include "SesionPrueba.h"
 #include "TeclaAyuda.h"
+#include "UtilidadesSistema.h"
 #include "Selectores.h"
 #include "Terminacion.h"
 
@@ -162,6 +163,23 @@ TEST_F(MainWinTest, ToolButtonsShareTheirMenuItemsAndHaveTheirPictures) {
   // Commands of windows and dialogs still to come are there, and disabled.
   for (QAction* a : {v.m_miEstadisticas, v.m_miDirectorios, v.m_miColores, v.m_miMontador, v.m_miAcercaDe})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+// F1 on the settings file's question at start-up, before any setting is read.
+TEST_F(MainWinTest, HelpAskedForBeforeTheSettingsAreReadIsTheProgramsOwn) {
+  struct AvisosConAyuda : AvisosGuion {
+    RespuestaAviso Caja(TipoAviso tipo, const std::string& texto, BotonesAviso botones,
+                        const std::string& titulo) override {
+      AyudaEnLinea(0);
+      return AvisosGuion::Caja(tipo, texto, botones, titulo);
+    }
+  };
+  Guion<IAvisos, AvisosConAyuda, &InstalaAvisos> avisos;
+  GuionAyuda ayuda;
+  Arranca();
+  ASSERT_FALSE(ayuda->FAbiertas.empty());
+  EXPECT_EQ(ayuda->FAbiertas.front().first, std::string(KESU_HOME_DIR) + "/help/ONLINE.HLP");
+  EXPECT_TRUE(fs::exists(ayuda->FAbiertas.front().first));
 }
 
 TEST_F(MainWinTest, HelpKeyOpensEachWindowsContextAndTheHelpMenuEachFile) {
