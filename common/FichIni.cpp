@@ -1,17 +1,21 @@
 #include "FichIni.h"
 
+#include "RangosSistema.h"
+
 namespace {
-template <int32_t Min, int32_t Max>
+using namespace RangosSistema;
+
+template <const TRangoSistema& R>
 bool EnRango(int32_t v, const TFichIni&) {
-  return v >= Min && v <= Max;
+  return R.Contiene(v);
 }
 
-template <int32_t Min, int32_t Max>
-bool PotenciaDeDos(int32_t v, const TFichIni&) {
-  return v >= Min && v <= Max && (v & (v - 1)) == 0;
+template <const TRangoSistema& R>
+bool PotenciaEnRango(int32_t v, const TFichIni&) {
+  return R.Contiene(v) && PotenciaDeDos(v);
 }
 
-bool CarasPermitidas(int32_t v, const TFichIni&) { return v == 2 || v == 4; }
+bool CarasPermitidas(int32_t v, const TFichIni&) { return kCaras.Contiene(v) && CarasValidas(v); }
 bool PilaPermitida(int32_t v, const TFichIni& leido) { return v >= 0 && v <= leido.TamMemoria(); }
 }  // namespace
 
@@ -29,25 +33,25 @@ const std::vector<TFichIni::Clave>& TFichIni::Claves() {
       dir("directorio_ejecutables_auxiliares", "./dlxbin", &TFichIni::FDirEjecutables),
       // The ranges are those of the system configuration dialog; the screen
       // and keyboard latencies are the sums it derives from its fields.
-      dec("Memoria Principal", "Tam_memoria", "64", &TFichIni::FTamMemoria, EnRango<1, 4000>),
+      dec("Memoria Principal", "Tam_memoria", "64", &TFichIni::FTamMemoria, EnRango<kTamMemoria>),
       dec("Memoria Principal", "Tam_pila", "32", &TFichIni::FTamPila, PilaPermitida),
-      dec("Memoria Principal", "Latencia_rafaga", "10", &TFichIni::FLatenciaRafaga, EnRango<2, 20>),
-      dec("Memoria Principal", "Latencia_memoria", "15", &TFichIni::FLatenciaMemoria, EnRango<2, 30>),
-      dec("Pantalla", "Latencia", "15", &TFichIni::FLatenciaPantalla, EnRango<2, 120>),
-      dec("Pantalla", "Retardo_hardware", "0", &TFichIni::FRetardoHardware, EnRango<0, 100>),
-      dec("Memoria Cache", "NumBloques", "32", &TFichIni::FNumBloques, PotenciaDeDos<32, 1024>),
-      dec("Memoria Cache", "TamBloque", "32", &TFichIni::FTamBloque, PotenciaDeDos<4, 128>),
-      dec("Teclado", "Latencia", "10", &TFichIni::FLatenciaTeclado, EnRango<2, 20>),
-      dec("Temporizador del sistema", "ciclos_para_irq", "1", &TFichIni::FCiclosIrq, EnRango<0, 20>),
-      dec("Disco duro", "cilindros", "8", &TFichIni::FCilindros, EnRango<2, 40>),
+      dec("Memoria Principal", "Latencia_rafaga", "10", &TFichIni::FLatenciaRafaga, EnRango<kLatenciaRafaga>),
+      dec("Memoria Principal", "Latencia_memoria", "15", &TFichIni::FLatenciaMemoria, EnRango<kLatenciaMemoria>),
+      dec("Pantalla", "Latencia", "15", &TFichIni::FLatenciaPantalla, EnRango<kLatenciaPantalla>),
+      dec("Pantalla", "Retardo_hardware", "0", &TFichIni::FRetardoHardware, EnRango<kRetardoHardware>),
+      dec("Memoria Cache", "NumBloques", "32", &TFichIni::FNumBloques, PotenciaEnRango<kNumBloques>),
+      dec("Memoria Cache", "TamBloque", "32", &TFichIni::FTamBloque, PotenciaEnRango<kTamBloque>),
+      dec("Teclado", "Latencia", "10", &TFichIni::FLatenciaTeclado, EnRango<kLatenciaTeclado>),
+      dec("Temporizador del sistema", "ciclos_para_irq", "1", &TFichIni::FCiclosIrq, EnRango<kCiclosIrq>),
+      dec("Disco duro", "cilindros", "8", &TFichIni::FCilindros, EnRango<kCilindros>),
       dec("Disco duro", "caras", "2", &TFichIni::FCaras, CarasPermitidas),
-      dec("Disco duro", "sectores", "4", &TFichIni::FSectores, EnRango<2, 8>),
-      dec("Disco duro", "bytes_por_sector", "256", &TFichIni::FBytesPorSector, PotenciaDeDos<2, 4096>),
+      dec("Disco duro", "sectores", "4", &TFichIni::FSectores, EnRango<kSectores>),
+      dec("Disco duro", "bytes_por_sector", "256", &TFichIni::FBytesPorSector, PotenciaEnRango<kBytesPorSector>),
       C{"Disco duro", "fichero", C::Texto, "hd.dat", &TFichIni::FFicheroDisco},
-      // The dialog has no check of its own for the disk's timings.
-      dec("Disco duro", "latencia", "10", &TFichIni::FLatenciaDisco, nullptr),
-      dec("Disco duro", "transferencia", "50", &TFichIni::FTransferenciaDisco, nullptr),
-      dec("Disco duro", "posicionamiento", "15", &TFichIni::FPosicionamientoDisco, nullptr),
+      // The dialog takes only digits for the disk's timings.
+      dec("Disco duro", "latencia", "10", &TFichIni::FLatenciaDisco, EnRango<kTiempoDisco>),
+      dec("Disco duro", "transferencia", "50", &TFichIni::FTransferenciaDisco, EnRango<kTiempoDisco>),
+      dec("Disco duro", "posicionamiento", "15", &TFichIni::FPosicionamientoDisco, EnRango<kTiempoDisco>),
       opc("Tipo_procesador", "SubDLX", &TFichIni::FDLXint, "DLXInt", "SubDLX", true),
       opc("ruta_datos", "ciclo_largo", &TFichIni::FCicloLargo, "ciclo_largo", "ciclo_corto", false),
       opc("unidad_control", "cableada", &TFichIni::FCableada, "cableada", "microprogramada", false),

@@ -97,7 +97,7 @@ TEST_F(FichIniTest, EveryKeyRoundTrips) {
     f.SetLatenciaPantalla(5); f.SetRetardoHardware(6); f.SetNumBloques(64); f.SetTamBloque(8);
     f.SetLatenciaTeclado(9); f.SetCiclosIrq(10); f.SetCilindros(11); f.SetCaras(4);
     f.SetSectores(7); f.SetBytesPorSector(512); f.SetFicheroDisco("otro.dat");
-    f.SetLatenciaDisco(15); f.SetTransferenciaDisco(16); f.SetPosicionamientoDisco(-17);
+    f.SetLatenciaDisco(15); f.SetTransferenciaDisco(16); f.SetPosicionamientoDisco(17);
     f.SetDLXint(1); f.SetCicloLargo(0); f.SetCableada(0);
     f.SetColorDatosActivo(0x010203); f.SetColorDatosInactivo(0x040506); f.SetColorControlActivo(0x0708A9);
     f.SetColorControlInactivo(0xABCDEF); f.SetColorBusActivo(0x000001); f.SetColorBusInactivo(0x100000);
@@ -109,7 +109,7 @@ TEST_F(FichIniTest, EveryKeyRoundTrips) {
   std::string t = LeeFichero(FRuta);
   for (const char* linea : {"Tipo_procesador=DLXInt\nruta_datos=ciclo_corto\nunidad_control=microprogramada\n",
                             "cable_control_activo=0708A9\n", "cable_bus_activo=000001\n",
-                            "posicionamiento=-17\n", "directorio_temporal=/t/\n"})
+                            "posicionamiento=17\n", "directorio_temporal=/t/\n"})
     EXPECT_NE(t.find(linea), std::string::npos) << linea;
   EXPECT_NE(t.find("Fich1=" + fichero + "\nFich2=*\n"), std::string::npos);
 
@@ -124,7 +124,7 @@ TEST_F(FichIniTest, EveryKeyRoundTrips) {
                        g.LatenciaTeclado(), g.CiclosIrq(), g.Cilindros(), g.Caras(), g.Sectores(),
                        g.BytesPorSector(), g.LatenciaDisco(), g.TransferenciaDisco(),
                        g.PosicionamientoDisco()};
-  int32_t esperados[] = {100, 2, 3, 4, 5, 6, 64, 8, 9, 10, 11, 4, 7, 512, 15, 16, -17};
+  int32_t esperados[] = {100, 2, 3, 4, 5, 6, 64, 8, 9, 10, 11, 4, 7, 512, 15, 16, 17};
   for (size_t i = 0; i < std::size(esperados); ++i) EXPECT_EQ(enteros[i], esperados[i]) << i;
   EXPECT_EQ(g.FicheroDisco(), "otro.dat");
   EXPECT_EQ(g.DLXint(), 1); EXPECT_EQ(g.CicloLargo(), 0); EXPECT_EQ(g.Cableada(), 0);
@@ -243,7 +243,10 @@ TEST_F(FichIniTest, ValuesOutsideTheDialogsRangesTakeTheirDefault) {
       {"Disco duro", "bytes_por_sector", "300", &TFichIni::BytesPorSector, -1000},
       {"Disco duro", "bytes_por_sector", "8192", &TFichIni::BytesPorSector, -1000},
       {"Disco duro", "bytes_por_sector", "2", &TFichIni::BytesPorSector, 2},
-      {"Disco duro", "latencia", "0", &TFichIni::LatenciaDisco, 0},  // no range of its own
+      {"Disco duro", "latencia", "0", &TFichIni::LatenciaDisco, 0},
+      {"Disco duro", "latencia", "-1", &TFichIni::LatenciaDisco, -1000},  // the dialog takes digits only
+      {"Disco duro", "posicionamiento", "2147483647", &TFichIni::PosicionamientoDisco, 2147483647},
+      {"Disco duro", "transferencia", "-50", &TFichIni::TransferenciaDisco, -1000},
   };
   GuionAvisos guion;
   EscribeFichero(FRuta, "");
