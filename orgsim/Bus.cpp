@@ -149,9 +149,9 @@ void TBus::ShowPopup(uint32_t, int32_t x, int32_t y) {
 
 std::string TextoTipoBus(uint8_t tipo) {
   switch (tipo) {
-    case 0: return "Datos";
-    case 1: return "Direcciones";
-    case 2: return "Control";
+    case TipoBus::Datos: return "Datos";
+    case TipoBus::Direcciones: return "Direcciones";
+    case TipoBus::Control: return "Control";
     default: return "";
   }
 }

@@ -11,9 +11,16 @@
 #include "DialogosOrg.h"
 #include "Wire.h"
 
+// What a bus carries.
+namespace TipoBus {
+constexpr uint8_t Datos = 0;
+constexpr uint8_t Direcciones = 1;
+constexpr uint8_t Control = 2;
+}  // namespace TipoBus
+
 struct TConfBus {
   TSuperficie* Propietario = nullptr;
-  uint8_t Tipo = 0;  // 0 data, 1 address, 2 control
+  uint8_t Tipo = TipoBus::Datos;
   std::string Nombre;
   std::string Descripcion;
   int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
