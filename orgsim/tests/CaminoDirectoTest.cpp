@@ -73,8 +73,22 @@ std::vector<std::string> Final(TSimuSubDLX& s) {
   return f;
 }
 
-class CaminoDirecto : public SimuladorSubDLX {
+// The four processors: long or short cycle, hardwired or microprogrammed unit.
+struct TProcesador {
+  Flag cicloLargo, cableada;
+};
+
+class CaminoDirecto : public SimuladorSubDLX, public ::testing::WithParamInterface<TProcesador> {
 protected:
+  void SetUp() override {
+    SimuladorSubDLX::SetUp();
+    Entorno.FFicCCCab = "FicCCCab";
+    Entorno.FFicCCMpr = "FicCCMpr";
+    Entorno.FFicCLMpr = "FicCLMpr";
+    Entorno.FCicloLargo = GetParam().cicloLargo;
+    Entorno.FCableada = GetParam().cableada;
+  }
+
   struct TRecorrido {
     std::vector<std::vector<uint32_t>> ciclos;
     std::vector<std::string> nombres;
@@ -86,7 +100,7 @@ protected:
     auto& s = Simulador();
     s.CargarPrograma(programa);
     if (directo) {
-      // Both configurations take the fast paths wherever they may.
+      // Every processor takes the fast paths wherever it may.
       EXPECT_TRUE(s.UC()->CaminoDirecto());
       for (const auto& w : s.Cables())
         if (w->FTipo == TTipoWire::Conducido) EXPECT_TRUE(w->CaminoDirecto()) << w->FNombre;
@@ -134,12 +148,13 @@ protected:
   }
 };
 
-TEST_F(CaminoDirecto, CicloLargoCableadoIgualSinCaminosDirectos) { ComparaProgramas(); }
+TEST_P(CaminoDirecto, SinCaminosDirectosTodoIgualCicloACiclo) { ComparaProgramas(); }
 
-TEST_F(CaminoDirecto, CicloCortoCableadoIgualSinCaminosDirectos) {
-  Entorno.FFicCCCab = "FicCCCab";
-  Entorno.FCicloLargo = 0;
-  ComparaProgramas();
-}
+INSTANTIATE_TEST_SUITE_P(Procesadores, CaminoDirecto,
+                         ::testing::Values(TProcesador{1, 1}, TProcesador{0, 1}, TProcesador{1, 0}, TProcesador{0, 0}),
+                         [](const auto& i) {
+                           return std::string(i.param.cicloLargo ? "Largo" : "Corto") +
+                                  (i.param.cableada ? "Cableada" : "Microprogramada");
+                         });
 
 }  // namespace
