@@ -1,5 +1,7 @@
 #include "ESPeriferico.h"
 
+#include "ContextosAyuda.h"
+
 void TESPeriferico::IniciaAcceso() {
   FLatencia = LatenciaAcceso();
   FWr = ReadInputTam(2);
@@ -36,7 +38,8 @@ void PonLineaIRQ(TElemento& e, uint8_t salida, bool nivel) {
 std::unique_ptr<TMenu> MenuVentanas(const char* nombre, std::initializer_list<TItemVentana> ventanas) {
   auto m = std::make_unique<TMenu>();
   m->Name = nombre;
-  for (const TItemVentana& v : ventanas) m->Items.push_back({v.Caption, v.Name, false, false, 0, {}});
+  for (const TItemVentana& v : ventanas)
+    m->Items.push_back({v.Caption, v.Name, false, bool(v.Abre), TemaAyuda::MenusContextuales, v.Abre});
   m->Items.push_back({"-", "", false, true, 0, {}});
   return m;
 }

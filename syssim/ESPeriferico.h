@@ -5,6 +5,7 @@
 // the countdown has run out. Ports: inputs 1 "rd", 2 "wr", 3 address,
 // 4 "datos", 5 "tamdat"; output 1 "datos".
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -22,6 +23,8 @@ inline bool CuentaVencida(int32_t& cuenta) {
 struct TItemVentana {
   const char* Caption;
   const char* Name;
+  // What the item opens; an item without one stays disabled.
+  std::function<void()> Abre = {};
 };
 
 class TESPeriferico : public TElemSis, public IDispositivoBus {
@@ -57,5 +60,5 @@ protected:
 void PonLineaIRQ(TElemento& e, uint8_t salida, bool nivel);
 
 // The first items of a system element's context menu: its window items
-// (disabled while no window of theirs is built), then a separator.
+// (an item that opens nothing is disabled), then a separator.
 std::unique_ptr<TMenu> MenuVentanas(const char* nombre, std::initializer_list<TItemVentana> ventanas);

@@ -76,7 +76,7 @@ TMainWin::TMainWin(std::string carpetaImagenes)
   // Wire, bus and register dialogs, and the element windows, live in this window.
   InstalaDialogosOrgQt();
   InstalaVentanasRutaDatosQt(m_mdiArea, [this] { Redibuja(); });
-  InstalaVentanasSistemaQt(this);
+  InstalaVentanasSistemaQt(this, m_mdiArea);
   m_timer.setObjectName("m_timer");
   m_timer.setInterval(1000);
   connect(&m_timer, &QTimer::timeout, this, Protegido([this] { FControl.PasoTemporizador(); }));

@@ -40,19 +40,20 @@ private:
 
 class TVentanasSistemaQt : public IVentanasSistema {
 public:
-  explicit TVentanasSistemaQt(QWidget* principal) : FPrincipal(principal) {}
+  TVentanasSistemaQt(QWidget* principal, QMdiArea* area) : FPrincipal(principal), FArea(area) {}
   std::unique_ptr<IProgresoDisco> ProgresoDisco(TSuperficie*) override {
     return std::make_unique<TVerificaHDFrm>(FPrincipal);
   }
 
 private:
   QWidget* FPrincipal;
+  QMdiArea* FArea;
 };
 }  // namespace
 
-void InstalaVentanasSistemaQt(QWidget* principal) {
+void InstalaVentanasSistemaQt(QWidget* principal, QMdiArea* area) {
   if (principal)
-    InstalaVentanasSistema(std::make_unique<TVentanasSistemaQt>(principal));
+    InstalaVentanasSistema(std::make_unique<TVentanasSistemaQt>(principal, area));
   else
     InstalaVentanasSistema(nullptr);
 }
