@@ -1,5 +1,6 @@
 #include "EODecodEval.h"
 
+#include "FicheroMicrocodigo.h"
 #include "Wire.h"
 
 namespace {
@@ -31,13 +32,21 @@ TEODecodEval::TEODecodEval(TSuperficie* propietario, const TConfEO& conf) : TEle
 }
 
 void TEODecodEval::Reset() {
-  FTablaCO.fill(TEntradaDecod{});
-  FTablaFunc.fill(TEntradaDecod{});
+  // Built aside: a faulty file leaves the tables as they were.
+  std::array<TEntradaDecod, 64> co, funcion;
+  co.fill(TEntradaDecod{});
+  funcion.fill(TEntradaDecod{});
+  if (Entorno.FUsaMicrocodigo)
+    for (const TLineaDecodificacion& l : LeeDecodificacion(Entorno.FFicheroMicrocodigo))
+      (l.FCodigo != 0 ? co[l.FCodigo & 63] : funcion[l.FFuncion & 63]) = {1, l.FDestino0, l.FDestino1};
+  // The built-in entries last: the file cannot change them.
   const bool largo = Entorno.FCicloLargo == 1;
   for (const auto& f : Fijas) {
-    auto& tabla = f.Funcion ? FTablaFunc : FTablaCO;
+    auto& tabla = f.Funcion ? funcion : co;
     tabla[f.Indice] = {0, largo ? f.Largo0 : f.Corto0, largo ? f.Largo1 : f.Corto1};
   }
+  FTablaCO = co;
+  FTablaFunc = funcion;
 }
 
 void TEODecodEval::Execute() {

@@ -17,7 +17,9 @@ class TEODecodEval : public TElemOrg {
 public:
   TEODecodEval(TSuperficie* propietario, const TConfEO& conf);
 
-  // The tables anew: every entry undefined, then the built-in ones of the cycle.
+  // The tables anew: every entry undefined, then those of the microprogram
+  // file when one is in use (FUsaMicrocodigo), then the built-in ones of the
+  // cycle. A faulty file raises its EFalloUsuario and changes nothing.
   void Reset() override;
   // Inputs: 1 opcode, 2 function field, 3 zero flag; output 1 the micro-address.
   void Execute() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Excepciones.h"
+#include "FicheroMicrocodigo.h"
 #include "Wire.h"
 
 namespace {
@@ -50,30 +51,45 @@ constexpr TMicroFija MicroLargo[] = {
     {"000100001000", 0, 1, 1},  // 11 branch taken
 };
 
+std::span<const TMicroFija> Fijas(bool largo) {
+  return largo ? std::span<const TMicroFija>(MicroLargo) : std::span<const TMicroFija>(MicroCorto);
+}
+
 }  // namespace
 
 TEOMemMicro::TEOMemMicro(TSuperficie* propietario, const TConfEO& conf) : TElemOrg(propietario, conf) {
   if (Entorno.FUsaMicrocodigo) SetHint(FNombre + "(" + Entorno.FFicheroMicrocodigo + ")");
 }
 
-void TEOMemMicro::AnadeMicroinstruccion(const char* s, int32_t alu, int32_t extensor, uint8_t mux) {
+std::unique_ptr<TMicroInstruccion> TEOMemMicro::NuevaMicroinstruccion(const std::string& s, int32_t alu,
+                                                                     int32_t extensor, uint8_t mux) {
   auto m = std::make_unique<TMicroInstruccion>();
-  const size_t n = std::strlen(s);
+  const size_t n = s.size();
   m->m_tSalidasArray.reserve(n + 2);
   for (size_t k = 1; k <= n; ++k) m->m_tSalidasArray.push_back(std::make_unique<TSalidaUC>(s[n - k] == '0' ? 0 : 1));
   m->m_tSalidasArray.push_back(std::make_unique<TSalidaUC>(alu));
   m->m_tSalidasArray.push_back(std::make_unique<TSalidaUC>(extensor));
   m->FMux = mux;
-  FMicroprograma.push_back(std::move(m));
+  return m;
 }
 
+int TEOMemMicro::BitsControl(bool largo) { return int(std::strlen(Fijas(largo).front().Controles)); }
+
+int32_t TEOMemMicro::NumFijas(bool largo) { return int32_t(Fijas(largo).size()); }
+
 void TEOMemMicro::Reset() {
-  FMicroprograma.clear();
   const bool largo = Entorno.FCicloLargo == 1;
-  FPuertoMux = largo ? 15 : 19;
-  const auto fijas = largo ? std::span<const TMicroFija>(MicroLargo) : std::span<const TMicroFija>(MicroCorto);
-  FNumFijas = FNumMicro = int32_t(fijas.size());
-  for (const auto& f : fijas) AnadeMicroinstruccion(f.Controles, f.Alu, f.Extensor, f.Mux);
+  // Built aside: a faulty file leaves the microprogram as it was.
+  std::vector<std::unique_ptr<TMicroInstruccion>> microprograma;
+  for (const auto& f : Fijas(largo)) microprograma.push_back(NuevaMicroinstruccion(f.Controles, f.Alu, f.Extensor, f.Mux));
+  if (Entorno.FUsaMicrocodigo)
+    for (const TLineaMicroprograma& l :
+         LeeMicroprograma(Entorno.FFicheroMicrocodigo, BitsControl(largo), NumFijas(largo)))
+      microprograma.push_back(NuevaMicroinstruccion(l.FControles, l.FAlu, l.FExtensor, l.FMux));
+  FMicroprograma = std::move(microprograma);
+  FPuertoMux = uint8_t(BitsControl(largo) + 3);
+  FNumFijas = NumFijas(largo);
+  FNumMicro = int32_t(FMicroprograma.size());
 }
 
 void TEOMemMicro::Execute() {
@@ -86,9 +102,10 @@ void TEOMemMicro::Execute() {
     return;
   }
   Entorno.FMicroDireccion = a;
-  // A negative address other than -1 comes from a damaged microprogram: it never indexes.
+  // A decode target or a next address beyond the user's microprogram is the
+  // user's fault; a negative address other than -1 never indexes.
   if (a < 0 || a >= FNumMicro || size_t(a) >= FMicroprograma.size() || !FMicroprograma[size_t(a)])
-    throw EFalloInterno("No existe la Microinstruccion (" + std::to_string(a) + ")");
+    throw EFalloUsuario("No existe la Microinstruccion (" + std::to_string(a) + ")");
   const TMicroInstruccion& m = *FMicroprograma[size_t(a)];
   WriteOutput(FPuertoMux, m.FMux);
   if (m.FMux == 1) Entorno.FInstruccionCompletada = 1;

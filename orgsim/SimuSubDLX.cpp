@@ -12,12 +12,14 @@
 #include "EOEVAL.h"
 #include "EOMD.h"
 #include "EOMI.h"
+#include "EOMemMicro.h"
 #include "EOMux.h"
 #include "EOReg.h"
 #include "EORegIR.h"
 #include "EOSUmador.h"
 #include "EOUC.h"
 #include "Excepciones.h"
+#include "FicheroMicrocodigo.h"
 #include "Memoria.h"
 #include "ReglasFijas.h"
 #include "RutaConfiguracion.h"
@@ -162,6 +164,14 @@ void TSimuSubDLX::CargarPrograma(const std::string& fichero) {
   } catch (...) {
     throw EFalloInterno(" al cargar Datos de Fichero");
   }
+}
+
+void TSimuSubDLX::Reiniciar() {
+  if (Entorno.FCableada == 0 && Entorno.FUsaMicrocodigo) {
+    const bool largo = Entorno.FCicloLargo == 1;
+    CompruebaMicrocodigo(Entorno.FFicheroMicrocodigo, TEOMemMicro::BitsControl(largo), TEOMemMicro::NumFijas(largo));
+  }
+  TSimulador::Reiniciar();
 }
 
 void TSimuSubDLX::EjecutarCiclo() {

@@ -42,6 +42,10 @@ public:
   void ActualizarEstado() override;
   void CargarPrograma(const std::string& fichero) override;
   void ActualizarVista() override;
+  // With a microprogrammed unit and a microprogram file in use, the whole
+  // file is read and checked first: a faulty one raises its EFalloUsuario
+  // before any element is reset, so nothing of the simulator changes.
+  void Reiniciar() override;
   // One clock cycle. A fault of the user's program shows "NO SE PUEDE
   // CONTINUAR LA EJECUCION : " + its message and sets stop reason 3; an
   // organisation that cannot settle raises EFalloEO.

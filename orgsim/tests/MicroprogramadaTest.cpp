@@ -15,16 +15,8 @@
 namespace {
 
 // The two processors with a microprogrammed control unit and the built-in microprogram.
-class Microprogramada : public SimuladorSubDLX, public ::testing::WithParamInterface<Flag> {
+class Microprogramada : public SimuladorMicroprogramado {
 protected:
-  void SetUp() override {
-    SimuladorSubDLX::SetUp();
-    Entorno.FFicCCMpr = "FicCCMpr";
-    Entorno.FFicCLMpr = "FicCLMpr";
-    Entorno.FCableada = 0;
-    Entorno.FCicloLargo = GetParam();
-  }
-  bool Largo() const { return GetParam() == 1; }
   std::vector<int> Activos(TSimuSubDLX& s) const {
     std::vector<int> v;
     for (size_t i = 0; i < s.Cables().size(); ++i)
@@ -251,7 +243,7 @@ TEST_F(ElementosMicro, LaMemoriaDeMicrocodigo) {
     try {
       m.FElemento->Execute();
       ADD_FAILURE() << a;
-    } catch (const EFalloInterno& e) {
+    } catch (const EFalloUsuario& e) {
       EXPECT_EQ(e.Message(), "No existe la Microinstruccion (" + std::to_string(a) + ")");
     }
   }

@@ -194,3 +194,16 @@ protected:
   GuionAvisos FAvisos;
   std::unique_ptr<TSimuSubDLX> FSim;
 };
+
+// The two processors with a microprogrammed control unit, by the cycle.
+class SimuladorMicroprogramado : public SimuladorSubDLX, public ::testing::WithParamInterface<Flag> {
+protected:
+  void SetUp() override {
+    SimuladorSubDLX::SetUp();
+    Entorno.FFicCCMpr = "FicCCMpr";
+    Entorno.FFicCLMpr = "FicCLMpr";
+    Entorno.FCableada = 0;
+    Entorno.FCicloLargo = GetParam();
+  }
+  bool Largo() const { return GetParam() == 1; }
+};
