@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <filesystem>
+#include <type_traits>
 
 #include "Arranque.h"
 #include "Auxiliares.h"
@@ -55,6 +56,65 @@ std::string Absoluta(const std::string& ruta) {
   auto a = std::filesystem::absolute(ruta, error);
   return error ? ruta : a.lexically_normal().string();
 }
+
+// Each setting copied between the settings file and Entorno, in the order it
+// is loaded; a new setting is one row. The working directories are checked as
+// they are loaded.
+struct TAjuste {
+  void (*carga)(const TFichIni&);
+  void (*entrega)(TFichIni&);
+  std::string TEntorno::*carpeta;
+};
+
+template <auto Campo, auto Lee, auto Escribe>
+constexpr TAjuste Ajuste(std::string TEntorno::*carpeta = nullptr) {
+  using Valor = std::remove_reference_t<decltype(Entorno.*Campo)>;
+  return {[](const TFichIni& f) { Entorno.*Campo = static_cast<Valor>((f.*Lee)()); },
+          [](TFichIni& f) { (f.*Escribe)(Entorno.*Campo); }, carpeta};
+}
+
+template <auto Campo, auto Lee, auto Escribe>
+constexpr TAjuste Directorio() {
+  return Ajuste<Campo, Lee, Escribe>(Campo);
+}
+
+constexpr TAjuste kAjustes[] = {
+    Ajuste<&TEntorno::FLatenciaDisco, &TFichIni::LatenciaDisco, &TFichIni::SetLatenciaDisco>(),
+    Ajuste<&TEntorno::FPosicionamientoDisco, &TFichIni::PosicionamientoDisco, &TFichIni::SetPosicionamientoDisco>(),
+    Ajuste<&TEntorno::FTransferenciaDisco, &TFichIni::TransferenciaDisco, &TFichIni::SetTransferenciaDisco>(),
+    Ajuste<&TEntorno::FTamMemoria, &TFichIni::TamMemoria, &TFichIni::SetTamMemoria>(),
+    Ajuste<&TEntorno::FTamPila, &TFichIni::TamPila, &TFichIni::SetTamPila>(),
+    Ajuste<&TEntorno::FLatenciaRafaga, &TFichIni::LatenciaRafaga, &TFichIni::SetLatenciaRafaga>(),
+    Ajuste<&TEntorno::FLatenciaMemoria, &TFichIni::LatenciaMemoria, &TFichIni::SetLatenciaMemoria>(),
+    Ajuste<&TEntorno::FLatenciaPantalla, &TFichIni::LatenciaPantalla, &TFichIni::SetLatenciaPantalla>(),
+    Ajuste<&TEntorno::FRetardoHardware, &TFichIni::RetardoHardware, &TFichIni::SetRetardoHardware>(),
+    Ajuste<&TEntorno::FNumBloques, &TFichIni::NumBloques, &TFichIni::SetNumBloques>(),
+    Ajuste<&TEntorno::FTamBloque, &TFichIni::TamBloque, &TFichIni::SetTamBloque>(),
+    Ajuste<&TEntorno::FCiclosIrq, &TFichIni::CiclosIrq, &TFichIni::SetCiclosIrq>(),
+    Ajuste<&TEntorno::FLatenciaTeclado, &TFichIni::LatenciaTeclado, &TFichIni::SetLatenciaTeclado>(),
+    Ajuste<&TEntorno::FCaras, &TFichIni::Caras, &TFichIni::SetCaras>(),
+    Ajuste<&TEntorno::FCilindros, &TFichIni::Cilindros, &TFichIni::SetCilindros>(),
+    Ajuste<&TEntorno::FSectores, &TFichIni::Sectores, &TFichIni::SetSectores>(),
+    Ajuste<&TEntorno::FBytesPorSector, &TFichIni::BytesPorSector, &TFichIni::SetBytesPorSector>(),
+    Ajuste<&TEntorno::FFicheroDisco, &TFichIni::FicheroDisco, &TFichIni::SetFicheroDisco>(),
+    Directorio<&TEntorno::FDirTemporal, &TFichIni::DirTemporal, &TFichIni::SetDirTemporal>(),
+    Directorio<&TEntorno::FDirAyuda, &TFichIni::DirAyuda, &TFichIni::SetDirAyuda>(),
+    Directorio<&TEntorno::FDirMicrocodigo, &TFichIni::DirMicrocodigo, &TFichIni::SetDirMicrocodigo>(),
+    Directorio<&TEntorno::FDirEjecutables, &TFichIni::DirEjecutables, &TFichIni::SetDirEjecutables>(),
+    Directorio<&TEntorno::FDirDatos, &TFichIni::DirDatos, &TFichIni::SetDirDatos>(),
+    Ajuste<&TEntorno::FDLXint, &TFichIni::DLXint, &TFichIni::SetDLXint>(),
+    Ajuste<&TEntorno::FCicloLargo, &TFichIni::CicloLargo, &TFichIni::SetCicloLargo>(),
+    Ajuste<&TEntorno::FCableada, &TFichIni::Cableada, &TFichIni::SetCableada>(),
+    Ajuste<&TEntorno::FColorDatosActivo, &TFichIni::ColorDatosActivo, &TFichIni::SetColorDatosActivo>(),
+    Ajuste<&TEntorno::FColorDatosInactivo, &TFichIni::ColorDatosInactivo, &TFichIni::SetColorDatosInactivo>(),
+    Ajuste<&TEntorno::FColorControlActivo, &TFichIni::ColorControlActivo, &TFichIni::SetColorControlActivo>(),
+    Ajuste<&TEntorno::FColorControlInactivo, &TFichIni::ColorControlInactivo, &TFichIni::SetColorControlInactivo>(),
+    Ajuste<&TEntorno::FColorBusActivo, &TFichIni::ColorBusActivo, &TFichIni::SetColorBusActivo>(),
+    Ajuste<&TEntorno::FColorBusInactivo, &TFichIni::ColorBusInactivo, &TFichIni::SetColorBusInactivo>(),
+    Ajuste<&TEntorno::FColorCortocircuito, &TFichIni::ColorCortocircuito, &TFichIni::SetColorCortocircuito>(),
+    Ajuste<&TEntorno::FColorVentana, &TFichIni::ColorVentana, &TFichIni::SetColorVentana>(),
+    Ajuste<&TEntorno::FColorEtiqueta, &TFichIni::ColorEtiqueta, &TFichIni::SetColorEtiqueta>(),
+};
 
 // The main window stays disabled while a program is loaded.
 struct Deshabilitada {
@@ -322,39 +382,10 @@ void TMainWin::CargaConfiguracion() {
   TFichIni& f = *FFichIni;
   const bool nuevo = f.Nuevo();
   f.LeeConfiguracion();
-  Entorno.FLatenciaDisco = f.LatenciaDisco();
-  Entorno.FPosicionamientoDisco = f.PosicionamientoDisco();
-  Entorno.FTransferenciaDisco = f.TransferenciaDisco();
-  Entorno.FTamMemoria = f.TamMemoria();
-  Entorno.FTamPila = f.TamPila();
-  Entorno.FLatenciaRafaga = f.LatenciaRafaga();
-  Entorno.FLatenciaMemoria = f.LatenciaMemoria();
-  Entorno.FLatenciaPantalla = f.LatenciaPantalla();
-  Entorno.FRetardoHardware = f.RetardoHardware();
-  Entorno.FNumBloques = f.NumBloques();
-  Entorno.FTamBloque = f.TamBloque();
-  Entorno.FCiclosIrq = static_cast<uint8_t>(f.CiclosIrq());
-  Entorno.FLatenciaTeclado = f.LatenciaTeclado();
-  Entorno.FCaras = f.Caras();
-  Entorno.FCilindros = f.Cilindros();
-  Entorno.FSectores = f.Sectores();
-  Entorno.FBytesPorSector = f.BytesPorSector();
-  Entorno.FFicheroDisco = f.FicheroDisco();
-
   // A settings file made just now: its directories are made without asking.
-  struct {
-    std::string TEntorno::*campo;
-    const std::string& (TFichIni::*lee)() const;
-  } directorios[] = {
-      {&TEntorno::FDirTemporal, &TFichIni::DirTemporal},
-      {&TEntorno::FDirAyuda, &TFichIni::DirAyuda},
-      {&TEntorno::FDirMicrocodigo, &TFichIni::DirMicrocodigo},
-      {&TEntorno::FDirEjecutables, &TFichIni::DirEjecutables},
-      {&TEntorno::FDirDatos, &TFichIni::DirDatos},
-  };
-  for (auto& d : directorios) {
-    Entorno.*d.campo = (f.*d.lee)();
-    CompruebaDirectorio(Entorno.*d.campo, !nuevo);
+  for (const auto& a : kAjustes) {
+    a.carga(f);
+    if (a.carpeta) CompruebaDirectorio(Entorno.*a.carpeta, !nuevo);
   }
 
   MuestraEstado("Creando ficheros de configuracion");
@@ -363,19 +394,6 @@ void TMainWin::CargaConfiguracion() {
   CreaConfiguracionCCCab();
   CreaConfiguracionCCMpr();
   CreaConfiguracionesQueFaltan();
-
-  Entorno.FDLXint = f.DLXint();
-  Entorno.FCicloLargo = f.CicloLargo();
-  Entorno.FCableada = f.Cableada();
-  Entorno.FColorDatosActivo = f.ColorDatosActivo();
-  Entorno.FColorDatosInactivo = f.ColorDatosInactivo();
-  Entorno.FColorControlActivo = f.ColorControlActivo();
-  Entorno.FColorControlInactivo = f.ColorControlInactivo();
-  Entorno.FColorBusActivo = f.ColorBusActivo();
-  Entorno.FColorBusInactivo = f.ColorBusInactivo();
-  Entorno.FColorCortocircuito = f.ColorCortocircuito();
-  Entorno.FColorVentana = f.ColorVentana();
-  Entorno.FColorEtiqueta = f.ColorEtiqueta();
 
   std::vector<std::string> existentes;
   for (const auto& r : f.Ficheros())
@@ -386,41 +404,7 @@ void TMainWin::CargaConfiguracion() {
 
 void TMainWin::EntregaConfiguracion() {
   TFichIni& f = *FFichIni;
-  f.SetLatenciaDisco(Entorno.FLatenciaDisco);
-  f.SetPosicionamientoDisco(Entorno.FPosicionamientoDisco);
-  f.SetTransferenciaDisco(Entorno.FTransferenciaDisco);
-  f.SetTamMemoria(Entorno.FTamMemoria);
-  f.SetTamPila(Entorno.FTamPila);
-  f.SetLatenciaRafaga(Entorno.FLatenciaRafaga);
-  f.SetLatenciaMemoria(Entorno.FLatenciaMemoria);
-  f.SetLatenciaPantalla(Entorno.FLatenciaPantalla);
-  f.SetRetardoHardware(Entorno.FRetardoHardware);
-  f.SetNumBloques(Entorno.FNumBloques);
-  f.SetTamBloque(Entorno.FTamBloque);
-  f.SetCiclosIrq(Entorno.FCiclosIrq);
-  f.SetLatenciaTeclado(Entorno.FLatenciaTeclado);
-  f.SetCaras(Entorno.FCaras);
-  f.SetCilindros(Entorno.FCilindros);
-  f.SetSectores(Entorno.FSectores);
-  f.SetBytesPorSector(Entorno.FBytesPorSector);
-  f.SetFicheroDisco(Entorno.FFicheroDisco);
-  f.SetDirTemporal(Entorno.FDirTemporal);
-  f.SetDirDatos(Entorno.FDirDatos);
-  f.SetDirAyuda(Entorno.FDirAyuda);
-  f.SetDirMicrocodigo(Entorno.FDirMicrocodigo);
-  f.SetDirEjecutables(Entorno.FDirEjecutables);
-  f.SetDLXint(Entorno.FDLXint);
-  f.SetCicloLargo(Entorno.FCicloLargo);
-  f.SetCableada(Entorno.FCableada);
-  f.SetColorDatosActivo(Entorno.FColorDatosActivo);
-  f.SetColorDatosInactivo(Entorno.FColorDatosInactivo);
-  f.SetColorControlActivo(Entorno.FColorControlActivo);
-  f.SetColorControlInactivo(Entorno.FColorControlInactivo);
-  f.SetColorBusActivo(Entorno.FColorBusActivo);
-  f.SetColorBusInactivo(Entorno.FColorBusInactivo);
-  f.SetColorCortocircuito(Entorno.FColorCortocircuito);
-  f.SetColorVentana(Entorno.FColorVentana);
-  f.SetColorEtiqueta(Entorno.FColorEtiqueta);
+  for (const auto& a : kAjustes) a.entrega(f);
   std::vector<std::string> recientes;
   if (FRecientes && FRecientes->GetFicheros(recientes) > 0) f.SetFicheros(recientes);
 }
