@@ -12,6 +12,7 @@
 #include "../FuentesPrueba.h"
 #include "AcercaDeDlg.h"
 #include "AplicacionQt.h"
+#include "EsperaDialogo.h"
 #include "Ayuda.h"
 #include "Entorno.h"
 #include "Avisos.h"
@@ -143,9 +144,7 @@ TEST_F(Ventana, ErrorCriticoMuestraDespuesLaVentanaDeIncidencias) {
   Abre({carpeta.Escribe("a.s", "\t.text\n\t.nada 3\n")});
   std::string titulo, lista;
   size_t cajasAntes = 0;
-  QTimer::singleShot(0, [&] {
-    auto* d = qobject_cast<TErroresDLX*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
+  EsperaDialogo<TErroresDLX> espera([&](TErroresDLX* d) {
     titulo = d->windowTitle().toStdString();
     lista = d->m_ListaErrores->toPlainText().toStdString();
     cajasAntes = avisos->FCajas.size();

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "AplicacionQt.h"
 #include "AvisosQt.h"
+#include "EsperaDialogo.h"
 
 // A box with a short text is as wide as its title, drawn bold with the
 // window's buttons beside it: "KESU (Kesudora)" showed as "KESU…ora)".
@@ -18,9 +18,7 @@ TEST(AvisosQt, ABoxIsWideEnoughForItsTitle) {
   for (const std::string& titulo : {std::string(), largo}) {
     SCOPED_TRACE(titulo);
     int ancho = 0, necesario = 0;
-    QTimer::singleShot(0, [&] {
-      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(caja, nullptr);
+    EsperaDialogo<QMessageBox> espera([&](QMessageBox* caja) {
       QFont letra = caja->font();
       letra.setBold(true);
       necesario = QFontMetrics(letra).horizontalAdvance(caja->windowTitle()) + 100;

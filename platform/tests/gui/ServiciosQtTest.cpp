@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "AplicacionQt.h"
+#include "EsperaDialogo.h"
 #include "CarpetaPrueba.h"
 #include "ServiciosQt.h"
 
@@ -107,8 +108,8 @@ TEST_F(ServiciosQtTest, HelpAskedFromAModalDialogComesUpAboveItAndTakesInput) {
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
     bool visto = false;
-    QTimer::singleShot(0, &dialogo, [&] {
-      ASSERT_EQ(QApplication::activeModalWidget(), &dialogo);
+    EsperaDialogo<QDialog> espera([&](QDialog* d) {
+      ASSERT_EQ(d, &dialogo);
       ayuda.Abre(ruta, 0);
       QCoreApplication::processEvents();
       visto = true;
@@ -187,19 +188,15 @@ TEST_F(ServiciosQtTest, OpenDialogGivesATypedNameWithoutExtensionTheDefaultOne) 
   for (auto& c : casos) {
     // Types the name into the dialog and accepts it; a name the dialog does
     // not find has its warning closed and the dialog cancelled.
-    QTimer::singleShot(0, [&c] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        if (!d || !d->isVisible()) continue;
-        if (auto* nombre = d->findChild<QLineEdit*>("fileNameEdit")) {
-          nombre->setText(c.tecleado);
-          QTimer::singleShot(0, [] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->reject();
-          });
-          QMetaObject::invokeMethod(d, "accept");
-        }
-        if (d->isVisible()) d->reject();
+    EsperaDialogo<QFileDialog> espera([&c](QFileDialog* d) {
+      if (auto* nombre = d->findChild<QLineEdit*>("fileNameEdit")) {
+        nombre->setText(c.tecleado);
+        QTimer::singleShot(0, [] {
+          if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->reject();
+        });
+        QMetaObject::invokeMethod(d, "accept");
       }
+      if (d->isVisible()) d->reject();
     });
     SelectoresQt selectores;
     EXPECT_EQ(selectores.AbreFichero("Seleccione", FDir, "Todos (*)", c.extension), c.elegido) << c.tecleado;
