@@ -1,6 +1,7 @@
 #pragma once
 // A configuration written into a scratch data directory, with its records at hand.
 #include <algorithm>
+#include <span>
 
 #include "Dibujo.h"
 
@@ -64,9 +65,36 @@ protected:
 
 using V = std::vector<int32_t>;
 
+// One of a table of configurations (its base name and writer), written before
+// each test.
+template <typename P>
+class ConfiguracionDe : public ConfiguracionEscrita, public ::testing::WithParamInterface<const P*> {
+protected:
+  void SetUp() override {
+    ConfiguracionEscrita::SetUp();
+    Escribe(this->GetParam()->crea, this->GetParam()->base);
+  }
+  std::string F(const char* ext) const { return std::string(this->GetParam()->base) + ext; }
+  // The three files' sizes, the records of each kind, and the datapath's
+  // elements first, then its wires, then its segments.
+  void CompruebaTamanosYCuentas(int segmentosUC) {
+    const P& c = *this->GetParam();
+    EXPECT_EQ(Tam(F(".rd")), c.tamRD);
+    EXPECT_EQ(Tam(F(".uc")), c.tamUC);
+    EXPECT_EQ(Tam(F(".ani")), c.tamAni);
+    EXPECT_EQ(Cuenta(rd, 0), c.elementosRD);
+    EXPECT_EQ(Cuenta(rd, 1), c.cablesRD);
+    EXPECT_EQ(Cuenta(rd, 2), c.segmentosRD);
+    EXPECT_EQ(Cuenta(uc, 0), c.elementosUC);
+    EXPECT_EQ(Cuenta(uc, 1), c.cablesUC);
+    EXPECT_EQ(Cuenta(uc, 2), segmentosUC);
+    const int e = c.elementosRD, w = c.elementosRD + c.cablesRD;
+    for (int k = 0; k < int(rd.size()); ++k) EXPECT_EQ(U8(rd[k], 0), k < e ? 0 : k < w ? 1 : 2) << k;
+  }
+};
+
 // Every given segment is in the file, with its direction and arrow.
-template <size_t N>
-void CompruebaSegmentosDados(const Organizacion& o, const SegmentoLeido (&dados)[N]) {
+inline void CompruebaSegmentosDados(const Organizacion& o, std::span<const SegmentoLeido> dados) {
   for (const auto& d : dados) {
     const bool esta = std::any_of(o.segmentos.begin(), o.segmentos.end(), [&](const SegmentoLeido& s) {
       return s.cable == d.cable && s.x1 == d.x1 && s.y1 == d.y1 && s.x2 == d.x2 && s.y2 == d.y2 &&

@@ -36,28 +36,14 @@ const Micro Largo{"FicCLMpr", CreaConfiguracionCLMpr, 66504, 27336, 4600, 23, 49
                    26, 1, 27, 3, 28, 1, 29, 4, 30, 1, 31, 3, 32, 2, 35, 1, 37, 1, 36, 1, 33, 2, 34, 2, 38, 1,
                    39, 1, 40, 3, 41, 3, 42, 1, 43, 1, 44, 1, 46, 4, 47, 1, 49, 1, 48, 2}};
 
-class MicroTest : public ConfiguracionEscrita, public ::testing::WithParamInterface<const Micro*> {
+class MicroTest : public ConfiguracionDe<Micro> {
 protected:
-  void SetUp() override {
-    ConfiguracionEscrita::SetUp();
-    Escribe(m.crea, m.base);
-  }
-  std::string F(const char* ext) const { return std::string(m.base) + ext; }
   const Micro& m = *GetParam();
 };
 
 TEST_P(MicroTest, TamanosYCuentas) {
-  EXPECT_EQ(Tam(F(".rd")), m.tamRD);
-  EXPECT_EQ(Tam(F(".uc")), m.tamUC);
-  EXPECT_EQ(Tam(F(".ani")), m.tamAni);
-  EXPECT_EQ(Cuenta(rd, 0), m.elementosRD);
-  EXPECT_EQ(Cuenta(rd, 1), m.cablesRD);
-  EXPECT_EQ(Cuenta(rd, 2), m.segmentosRD);
-  EXPECT_EQ(Cuenta(uc, 0), m.elementosUC);
-  EXPECT_EQ(Cuenta(uc, 1), m.cablesUC);
-  EXPECT_EQ(Cuenta(uc, 2), 17);
-  const int e = m.elementosRD, c = m.elementosRD + m.cablesRD;
-  for (int k = 0; k < int(rd.size()); ++k) EXPECT_EQ(U8(rd[k], 0), k < e ? 0 : k < c ? 1 : 2) << k;
+  CompruebaTamanosYCuentas(17);
+  const int e = m.elementosRD;
   EXPECT_EQ(Cadena(rd.front(), 7), "IR");
   EXPECT_EQ(Cadena(rd[e], 5), "ALUMUX.sc");
 }
