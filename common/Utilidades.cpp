@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "Avisos.h"
@@ -19,41 +18,6 @@ std::string Derecha(const std::string& texto, int n) {
   return texto.substr(texto.size() - n);
 }
 
-std::string CopiaCadena(const std::string& texto, int posicion, int cuenta) {
-  if (posicion < 1) posicion = 1;
-  if (cuenta <= 0 || static_cast<size_t>(posicion) > texto.size()) return {};
-  return texto.substr(posicion - 1, cuenta);
-}
-
-std::string DesdePosicion(const std::string& texto, int n) {
-  if (n < 0) n = 0;
-  if (static_cast<size_t>(n) >= texto.size()) return {};
-  return texto.substr(n);
-}
-
-std::string BufferACadena(const char* buffer, int inicio, int cuenta) {
-  if (!buffer || inicio < 0 || cuenta < 1) return {};
-  size_t largo = std::strlen(buffer);
-  if (static_cast<size_t>(inicio) + static_cast<size_t>(cuenta) > largo) return {};
-  return std::string(buffer + inicio, cuenta);
-}
-
-std::string SiguienteCampo(const std::string& texto, int& posicion, char delimitador) {
-  std::string campo;
-  int largo = static_cast<int>(texto.size());
-  int i = posicion < 1 ? 1 : posicion;
-  for (; i <= largo; ++i) {
-    char c = texto[i - 1];
-    if (c == delimitador) {
-      posicion = i + 1;
-      return campo;
-    }
-    if (c != ' ') campo += c;
-  }
-  posicion = largo + 2;
-  return campo;
-}
-
 std::string QuitaExtension(const std::string& fichero) {
   // Scan back towards the second character; a separator first means no extension.
   for (size_t i = fichero.size(); i >= 2; --i) {
@@ -62,12 +26,6 @@ std::string QuitaExtension(const std::string& fichero) {
     if (c == '.') return fichero.substr(0, i - 1);
   }
   return fichero;
-}
-
-std::string QuitaCerosIzquierda(const std::string& texto) {
-  size_t i = 0;
-  while (i + 1 < texto.size() && texto[i] == '0') ++i;
-  return texto.substr(i);
 }
 
 bool EsDigitoHexa(char c) {
@@ -100,25 +58,6 @@ int ValorHexa(char c) {
   throw EConvertError(std::string(1, c) + " no es un valor hexadecimal válido.");
 }
 
-std::string HexaABinario(char c) {
-  int v;
-  if (c >= '0' && c <= '9') v = c - '0';
-  else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-  else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-  else throw EConvertError(std::string(1, c) + " no es un valor hexadecimal válido.");
-  std::string r(4, '0');
-  for (int b = 0; b < 4; ++b)
-    if (v & (8 >> b)) r[b] = '1';
-  return r;
-}
-
-char BinarioAHexa(const std::string& texto) {
-  if (texto.size() != 4 || !EsBinario(texto))
-    throw EConvertError(texto + " no es un valor binario válido.");
-  int v = BinarioAEntero(texto);
-  return "0123456789ABCDEF"[v];
-}
-
 std::string HexaDerecha(uint32_t valor, int n) {
   char buf[9];
   std::snprintf(buf, sizeof buf, "%08X", valor);
@@ -132,13 +71,6 @@ uint32_t BinarioAEntero(const std::string& texto) {
   size_t n = texto.size() < 255 ? texto.size() : 255;
   for (size_t i = 0; i < n; ++i) v = (v << 1) | (texto[i] == '1' ? 1u : 0u);
   return v;
-}
-
-std::string ComplementaBinario(const std::string& texto) {
-  std::string r(texto.size(), '0');
-  for (size_t i = 0; i < texto.size(); ++i)
-    if (texto[i] == '0') r[i] = '1';
-  return r;
 }
 
 uint32_t HexaAEntero(const std::string& digitos) {
@@ -229,17 +161,8 @@ uint32_t BytesAEntero(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
   return (uint32_t{b0} << 24) | (uint32_t{b1} << 16) | (uint32_t{b2} << 8) | uint32_t{b3};
 }
 
-void MediaPalabraABytes(uint16_t valor, uint8_t& alto, uint8_t& bajo) {
-  alto = static_cast<uint8_t>(valor >> 8);
-  bajo = static_cast<uint8_t>(valor);
-}
-
 uint16_t BytesAMediaPalabra(uint8_t alto, uint8_t bajo) {
   return static_cast<uint16_t>((alto << 8) | bajo);
-}
-
-int16_t BytesAMediaPalabraConSigno(int8_t alto, uint8_t bajo) {
-  return static_cast<int16_t>(BytesAMediaPalabra(static_cast<uint8_t>(alto), bajo));
 }
 
 std::string Formato(const char* formato, ...) {

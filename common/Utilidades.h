@@ -6,12 +6,7 @@
 // Text cutting
 std::string Izquierda(const std::string& texto, int n);
 std::string Derecha(const std::string& texto, int n);
-std::string CopiaCadena(const std::string& texto, int posicion, int cuenta);
-std::string DesdePosicion(const std::string& texto, int n);
-std::string BufferACadena(const char* buffer, int inicio, int cuenta);
-std::string SiguienteCampo(const std::string& texto, int& posicion, char delimitador);
 std::string QuitaExtension(const std::string& fichero);
-std::string QuitaCerosIzquierda(const std::string& texto);
 
 // Character and text tests (true for the empty text)
 bool EsDigitoHexa(char c);
@@ -20,22 +15,17 @@ bool EsBlanco(const std::string& texto);
 bool EsBinario(const std::string& texto);
 bool EsDecimal(const std::string& texto);
 
-// Conversions; the first three raise EConvertError
+// Conversions; ValorHexa raises EConvertError
 int ValorHexa(char c);
-std::string HexaABinario(char c);
-char BinarioAHexa(const std::string& texto);
 std::string HexaDerecha(uint32_t valor, int n);
 uint32_t BinarioAEntero(const std::string& texto);
-std::string ComplementaBinario(const std::string& texto);
 int32_t TextoAEntero(const std::string& texto);
 int ValidaNumero(const std::string& texto, int32_t minimo, int32_t maximo);
 
 // Bytes in DLX order (most significant first)
 void EnteroABytes(uint32_t valor, uint8_t& b0, uint8_t& b1, uint8_t& b2, uint8_t& b3);
 uint32_t BytesAEntero(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
-void MediaPalabraABytes(uint16_t valor, uint8_t& alto, uint8_t& bajo);
 uint16_t BytesAMediaPalabra(uint8_t alto, uint8_t bajo);
-int16_t BytesAMediaPalabraConSigno(int8_t alto, uint8_t bajo);
 
 // The class library's integer conversions: decimal with an optional sign, or
 // hexadecimal after "$" or "0x" (up to 32 bits). Raise EConvertError.

@@ -55,14 +55,6 @@ bool TVistaBancoRegistros::Escribe(int fila, uint32_t valor) {
   return true;
 }
 
-void TVistaBancoRegistros::CambiaFormatoTodos(TPresentacionDato presentacion, uint8_t agrupaBits) {
-  FFormato.Cambia(true, 0, presentacion, agrupaBits);
-}
-
-void TVistaBancoRegistros::CambiaFormatoElemento(TPresentacionDato presentacion, uint8_t agrupaBits) {
-  FFormato.Cambia(false, static_cast<uint32_t>(FFilaSel), presentacion, agrupaBits);
-}
-
 std::vector<std::string> TVistaBancoRegistros::LineasImpresion() const {
   std::vector<std::string> l = {"  ---------------", "  BANCO REGISTROS", "  ---------------", "",
                                 "Registro   Contenido", "====================="};

@@ -29,8 +29,6 @@ public:
   std::string ErrorEdicion(int fila) const;
   // Writes through the bank unless the row is R0 or a routine is missing; true when written.
   bool Escribe(int fila, uint32_t valor);
-  void CambiaFormatoTodos(TPresentacionDato presentacion, uint8_t agrupaBits);
-  void CambiaFormatoElemento(TPresentacionDato presentacion, uint8_t agrupaBits);
   // The printed listing, without the banner.
   std::vector<std::string> LineasImpresion() const;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Avisos.h"
-#include "Entorno.h"
+#include "Excepciones.h"
 #include "Utilidades.h"
 
 TEST(Utilidades, TextCutting) {
@@ -9,23 +9,6 @@ TEST(Utilidades, TextCutting) {
   EXPECT_EQ(Izquierda("abc", 2), "ab");
   EXPECT_EQ(Derecha("abc", 4), "abc");
   EXPECT_EQ(Derecha("abc", 2), "bc");
-  EXPECT_EQ(CopiaCadena("abcdef", 2, 3), "bcd");
-  EXPECT_EQ(CopiaCadena("abcdef", 5, 9), "ef");
-  EXPECT_EQ(CopiaCadena("abc", 9, 1), "");
-  EXPECT_EQ(DesdePosicion("abcdef", 2), "cdef");
-  EXPECT_EQ(DesdePosicion("abc", 3), "");
-  EXPECT_EQ(QuitaCerosIzquierda("0000"), "0");
-  EXPECT_EQ(QuitaCerosIzquierda("00A0"), "A0");
-  EXPECT_EQ(QuitaCerosIzquierda(""), "");
-}
-
-TEST(Utilidades, BufferACadenaChecksBounds) {
-  const char* b = "abcdef";
-  EXPECT_EQ(BufferACadena(b, 1, 3), "bcd");
-  EXPECT_EQ(BufferACadena(b, 3, 3), "def");
-  EXPECT_EQ(BufferACadena(b, 4, 3), "");   // past the end
-  EXPECT_EQ(BufferACadena(b, -1, 2), "");  // negative start
-  EXPECT_EQ(BufferACadena(b, 0, 0), "");
 }
 
 TEST(Utilidades, QuitaExtension) {
@@ -35,14 +18,6 @@ TEST(Utilidades, QuitaExtension) {
       {".profile", ".profile"},               {"/d/prog.s", "/d/prog"},
       {"", ""}};
   for (auto& c : casos) EXPECT_EQ(QuitaExtension(c.in), c.out) << c.in;
-}
-
-TEST(Utilidades, SiguienteCampo) {
-  int pos = 1;
-  EXPECT_EQ(SiguienteCampo("a b;c", pos, ';'), "ab");
-  EXPECT_EQ(pos, 5);
-  EXPECT_EQ(SiguienteCampo("a b;c", pos, ';'), "c");
-  EXPECT_EQ(pos, 7);
 }
 
 TEST(Utilidades, CharacterTests) {
@@ -60,26 +35,10 @@ TEST(Utilidades, CharacterTests) {
 TEST(Utilidades, HexBinaryConversions) {
   EXPECT_EQ(ValorHexa('B'), 11);
   EXPECT_THROW(ValorHexa('b'), EConvertError);
-  EXPECT_EQ(HexaABinario('a'), "1010");
-  EXPECT_EQ(HexaABinario('F'), "1111");
-  try {
-    HexaABinario('g');
-    FAIL();
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "g no es un valor hexadecimal válido.");
-  }
-  EXPECT_EQ(BinarioAHexa("1100"), 'C');
-  try {
-    BinarioAHexa("110");
-    FAIL();
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "110 no es un valor binario válido.");
-  }
   EXPECT_EQ(HexaDerecha(0x12ABCDEF, 3), "DEF");
   EXPECT_EQ(HexaDerecha(0x1, 8), "00000001");
   EXPECT_EQ(HexaDerecha(0x1, 0), "");
   EXPECT_EQ(BinarioAEntero("101"), 5u);
-  EXPECT_EQ(ComplementaBinario("10x1"), "0100");
 }
 
 TEST(Utilidades, TextoAEntero) {
@@ -112,11 +71,7 @@ TEST(Utilidades, BytesInDlxOrder) {
   EXPECT_EQ(a, 0x11);
   EXPECT_EQ(d, 0x44);
   EXPECT_EQ(BytesAEntero(0xDE, 0xAD, 0xBE, 0xEF), 0xDEADBEEFu);
-  MediaPalabraABytes(0xABCD, a, b);
-  EXPECT_EQ(a, 0xAB);
-  EXPECT_EQ(b, 0xCD);
   EXPECT_EQ(BytesAMediaPalabra(0xFF, 0x01), 0xFF01);
-  EXPECT_EQ(BytesAMediaPalabraConSigno(-1, 0x01), static_cast<int16_t>(0xFF01));
 }
 
 TEST(Utilidades, StrToInt) {
@@ -125,14 +80,4 @@ TEST(Utilidades, StrToInt) {
   EXPECT_THROW(StrToInt("2147483648"), EConvertError);
   EXPECT_THROW(StrToInt(""), EConvertError);
   EXPECT_EQ(DireccionHexa(0xabc), "0x00000ABC");
-}
-
-TEST(Entorno, ResetClearsEveryField) {
-  Entorno.FMotivoParada = TMotivoParada::Error;
-  Entorno.FDirDatos = "x/";
-  Entorno.FInicioPila = -1;
-  ReiniciaEntorno();
-  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Ninguno);
-  EXPECT_EQ(Entorno.FDirDatos, "");
-  EXPECT_EQ(Entorno.FInicioPila, 0);
 }

@@ -67,9 +67,9 @@ TEST(VistaBancoRegistros, RowsFormatsEditingAndListing) {
   v.SeleccionaFila(9);
   v.SeleccionaFila(32);  // outside the grid: stays on row 9
   EXPECT_EQ(v.FFilaSel, 9);
-  v.CambiaFormatoElemento(tpdEntero, 8);
+  v.FFormato.Cambia(false, uint32_t(v.FFilaSel), tpdEntero, 8);
   EXPECT_EQ(v.TextoValor(9), "1    2    3    4");
-  v.CambiaFormatoTodos(tpdEntero, 32);  // drops every per-row format
+  v.FFormato.Cambia(true, 0, tpdEntero, 32);  // drops every per-row format
   EXPECT_EQ(v.FFormato.Count(), 0);
   EXPECT_EQ(v.TextoValor(9), "16909060            ");
 
