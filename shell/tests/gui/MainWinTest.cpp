@@ -577,6 +577,63 @@ TEST_F(MainWinTest, SettingsReadOnlyInPartAreNotOfferedForSaving) {
   EXPECT_EQ(LeeFichero(FDir + "config/KESU.ini"), ini);
 }
 
+// Every setting goes from Entorno into the file at the end of a session and
+// back into Entorno at the next start.
+TEST_F(MainWinTest, EverySettingIsSavedAndReadBack) {
+  Arranca();
+  struct {
+    int32_t TEntorno::*campo;
+    int32_t valor;
+  } enteros[] = {
+      {&TEntorno::FLatenciaDisco, 11},      {&TEntorno::FPosicionamientoDisco, 16},
+      {&TEntorno::FTransferenciaDisco, 51}, {&TEntorno::FTamMemoria, 128},
+      {&TEntorno::FTamPila, 48},            {&TEntorno::FLatenciaRafaga, 12},
+      {&TEntorno::FLatenciaMemoria, 17},    {&TEntorno::FLatenciaPantalla, 19},
+      {&TEntorno::FRetardoHardware, 3},     {&TEntorno::FNumBloques, 64},
+      {&TEntorno::FTamBloque, 16},          {&TEntorno::FLatenciaTeclado, 13},
+      {&TEntorno::FCaras, 4},               {&TEntorno::FCilindros, 9},
+      {&TEntorno::FSectores, 5},            {&TEntorno::FBytesPorSector, 512},
+      {&TEntorno::FColorDatosActivo, 0x010203},     {&TEntorno::FColorDatosInactivo, 0x040506},
+      {&TEntorno::FColorControlActivo, 0x070809},   {&TEntorno::FColorControlInactivo, 0x0A0B0C},
+      {&TEntorno::FColorBusActivo, 0x0D0E0F},       {&TEntorno::FColorBusInactivo, 0x101112},
+      {&TEntorno::FColorCortocircuito, 0x131415},   {&TEntorno::FColorVentana, 0x161718},
+      {&TEntorno::FColorEtiqueta, 0x191A1B},
+  };
+  Flag TEntorno::*opciones[] = {&TEntorno::FDLXint, &TEntorno::FCicloLargo, &TEntorno::FCableada};
+  struct {
+    std::string TEntorno::*campo;
+    std::string valor;
+  } textos[] = {
+      {&TEntorno::FDirTemporal, FDir + "t2/"},   {&TEntorno::FDirAyuda, FDir + "a2/"},
+      {&TEntorno::FDirMicrocodigo, FDir + "m2/"}, {&TEntorno::FDirEjecutables, FDir + "e2/"},
+      {&TEntorno::FDirDatos, FDir + "d2/"},      {&TEntorno::FFicheroDisco, "otro.dat"},
+  };
+  for (auto& e : enteros) {
+    EXPECT_NE(Entorno.*e.campo, e.valor);
+    Entorno.*e.campo = e.valor;
+  }
+  Flag leidas[std::size(opciones)];
+  for (size_t k = 0; k < std::size(opciones); ++k) {
+    leidas[k] = Entorno.*opciones[k];
+    Entorno.*opciones[k] = leidas[k] ? 0 : 1;
+  }
+  Entorno.FCiclosIrq = 7;
+  for (auto& t : textos) {
+    if (t.valor.ends_with("/")) fs::create_directories(t.valor);
+    Entorno.*t.campo = t.valor;
+  }
+  FAvisos->FRespuestas = {RespuestaAviso::Si};  // save the changes
+  FVentana->FinSesion();
+  FVentana.reset();
+
+  ReiniciaEntorno();
+  Arranca();
+  for (auto& e : enteros) EXPECT_EQ(Entorno.*e.campo, e.valor);
+  for (size_t k = 0; k < std::size(opciones); ++k) EXPECT_EQ(Entorno.*opciones[k], leidas[k] ? 0 : 1) << k;
+  EXPECT_EQ(Entorno.FCiclosIrq, 7);
+  for (auto& t : textos) EXPECT_EQ(Entorno.*t.campo, t.valor);
+}
+
 TEST_F(MainWinTest, ClosingAsksAndIsRefusedDuringARun) {
   auto& v = Arranca();
   v.show();
