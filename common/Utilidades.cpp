@@ -18,6 +18,22 @@ std::string Derecha(const std::string& texto, int n) {
   return texto.substr(texto.size() - n);
 }
 
+std::string SiguienteCampo(const std::string& texto, int& posicion, char delimitador) {
+  std::string campo;
+  int largo = static_cast<int>(texto.size());
+  int i = posicion < 1 ? 1 : posicion;
+  for (; i <= largo; ++i) {
+    char c = texto[i - 1];
+    if (c == delimitador) {
+      posicion = i + 1;
+      return campo;
+    }
+    if (c != ' ') campo += c;
+  }
+  posicion = largo + 2;
+  return campo;
+}
+
 std::string QuitaExtension(const std::string& fichero) {
   // Scan back towards the second character; a separator first means no extension.
   for (size_t i = fichero.size(); i >= 2; --i) {

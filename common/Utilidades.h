@@ -6,6 +6,7 @@
 // Text cutting
 std::string Izquierda(const std::string& texto, int n);
 std::string Derecha(const std::string& texto, int n);
+std::string SiguienteCampo(const std::string& texto, int& posicion, char delimitador);
 std::string QuitaExtension(const std::string& fichero);
 
 // Character and text tests (true for the empty text)

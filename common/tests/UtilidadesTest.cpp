@@ -20,6 +20,14 @@ TEST(Utilidades, QuitaExtension) {
   for (auto& c : casos) EXPECT_EQ(QuitaExtension(c.in), c.out) << c.in;
 }
 
+TEST(Utilidades, SiguienteCampo) {
+  int pos = 1;
+  EXPECT_EQ(SiguienteCampo("a b;c", pos, ';'), "ab");
+  EXPECT_EQ(pos, 5);
+  EXPECT_EQ(SiguienteCampo("a b;c", pos, ';'), "c");
+  EXPECT_EQ(pos, 7);
+}
+
 TEST(Utilidades, CharacterTests) {
   EXPECT_TRUE(EsDigitoHexa('f'));
   EXPECT_FALSE(EsDigitoHexa('g'));
