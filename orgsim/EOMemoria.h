@@ -4,6 +4,7 @@
 // view they belong to and their inspection windows.
 #include <cstdint>
 
+#include "Cache.h"
 #include "ElemOrg.h"
 #include "VentanasRutaDatos.h"
 
@@ -35,7 +36,7 @@ public:
   int32_t FInicio = 0;
   int32_t FFin = 0;
   uint8_t FVistaLogica = 0;
-  TElemento* FCache = nullptr;  // the system level's cache, for logical-view windows
+  const ICache* FCache = nullptr;  // the system level's cache, for logical-view windows
 
 protected:
   // Minimises the first window when it is an inspection window.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Cache.h"
 #include "ContextosAyuda.h"
 #include "ListaVentanas.h"
 #include "Servicio.h"
@@ -45,7 +46,7 @@ struct TDatosVentanaMI {
   const TListaEtiquetas* Etiquetas = nullptr;
   int32_t Ancho = 430;
   bool VistaLogica = false;
-  TElemento* Cache = nullptr;  // the system level's cache, in the logical view
+  const ICache* Cache = nullptr;  // the system level's cache, in the logical view
   std::string TituloCorto;
   std::string Titulo;
 };
@@ -63,7 +64,7 @@ struct TDatosVentanaMD {
   int32_t Ancho = 390;
   bool Interrupciones = false;  // a data zone starting at address 0
   bool VistaLogica = false;
-  TElemento* Cache = nullptr;
+  const ICache* Cache = nullptr;
   std::string TituloCorto;
   std::string Titulo;
   int32_t ContextoAyuda = TemaAyuda::MemoriaDatos;

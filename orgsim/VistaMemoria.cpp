@@ -67,7 +67,9 @@ std::string TVistaMemoriaInstrucciones::Celda(int32_t fila, int columna) const {
   const uint32_t a = Direccion(fila);
   if (columna == ColDireccion) return TextoHexaAjustado(a);
   if (!EnZona(fila)) return columna == ColDesensamblado ? "????????" : "";
+  uint32_t cacheada = 0;
   switch (columna) {
+    case ColCache: return EnCache(a, cacheada) ? "EN_CACHE" : "";
     case ColPC: return a == Entorno.FValorPC ? "FLECHA" : "";
     case ColBreak: return FLista && FLista->Primera(a) ? "STOP" : "";
     case ColPalabra: return TextoPalabra(a);
@@ -75,7 +77,8 @@ std::string TVistaMemoriaInstrucciones::Celda(int32_t fila, int columna) const {
     case ColDesensamblado: {
       uint32_t palabra = 0;
       try {
-        if (FLee) palabra = FLee(a);
+        // The CPU runs what the cache holds.
+        if (!EnCache(a, palabra) && FLee) palabra = FLee(a);
       } catch (const std::exception&) {
         return "00000000";
       }
@@ -105,8 +108,11 @@ std::vector<std::string> TVistaMemoriaInstrucciones::LineasImpresion() const {
 std::string TVistaMemoriaDatos::TextoValor(uint32_t direccion) const {
   uint32_t w = 0;
   try {
-    if (!FLee) return "00000000";
-    w = FLee(direccion);
+    // The CPU reads the cached word.
+    if (!EnCache(direccion, w)) {
+      if (!FLee) return "00000000";
+      w = FLee(direccion);
+    }
   } catch (const std::exception&) {
     return "00000000";
   }
@@ -127,7 +133,9 @@ std::string TVistaMemoriaDatos::Celda(int32_t fila, int columna) const {
   const uint32_t a = Direccion(fila);
   if (columna == ColDireccion) return TextoHexaAjustado(a);
   if (!EnZona(fila)) return columna == ColValor ? "????????" : "";
+  uint32_t cacheada = 0;
   switch (columna) {
+    case ColCache: return EnCache(a, cacheada) ? "EN_CACHE" : "";
     case ColPila: return FPila && a == Entorno.FValorR14 ? "FLECHA_R14" : "";
     case ColWatch: {
       const TBreakPoint* w = FLista ? FLista->Primera(a) : nullptr;

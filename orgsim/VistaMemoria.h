@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Cache.h"
 #include "FormatoElemento.h"
 #include "VentanasRutaDatos.h"
 
@@ -26,6 +27,10 @@ public:
   void SeleccionaFila(int32_t fila);
   // The word as 8 hexadecimal digits, "00000000" when it cannot be read.
   std::string TextoPalabra(uint32_t direccion) const;
+  // In the logical view, whether the cache holds the word, and its cached value.
+  bool EnCache(uint32_t direccion, uint32_t& palabra) const {
+    return FVistaLogica && FCache && FCache->EstaEnCache(direccion, palabra);
+  }
   // Adds an enabled entry of the kind at the selected row, or removes the
   // first entry of that kind there; then the main window redraws its views.
   void ConmutaMarca(uint8_t tipo);
@@ -36,6 +41,7 @@ public:
   bool FVistaLogica = false;
   std::function<uint32_t(uint32_t)> FLee;
   std::function<bool(uint32_t)> FZona;
+  const ICache* FCache = nullptr;  // the logical view's cache
   TListaBreakPoint* FLista = nullptr;
   const TListaEtiquetas* FEtiquetas = nullptr;
 

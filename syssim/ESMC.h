@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Cache.h"
 #include "ElemSis.h"
 #include "ListBloques.h"
 
@@ -27,7 +28,7 @@ struct TClasesAdmitidas {
   const char* Mensaje = nullptr;
 };
 
-class TESMC : public TElemSis {
+class TESMC : public TElemSis, public ICache {
 public:
   // Ports.
   enum : uint8_t { eRd = 1, eWr = 2, eDireccion = 3, eDatos = 4, eBusDatos = 5, eTamano = 6 };
@@ -72,7 +73,7 @@ public:
   void InvalidaSiguiente(bool limpia);
 
   // The word at the address when its block is in the cache.
-  bool EstaEnCache(uint32_t direccion, uint32_t& palabra) const;
+  bool EstaEnCache(uint32_t direccion, uint32_t& palabra) const override;
   // Refreshes the contents window.
   void Actualiza();
 

@@ -27,6 +27,7 @@ TfrmMemoriaDatosNueva::TfrmMemoriaDatosNueva(const TDatosVentanaMD& d)
   FVista.FLista = d.Watches;
   FVista.FEtiquetas = d.Etiquetas;
   FVista.FVistaLogica = d.VistaLogica;
+  FVista.FCache = d.Cache;
   FVista.FPila = d.Pila;
   FVista.SetZona(d.Inicio, d.Fin);
   CreaRejilla(V::NumColumnas, [this](int f, int c) { return FVista.Celda(f, c); }, {V::ColCache, V::ColPila, V::ColWatch},
@@ -43,6 +44,12 @@ TfrmMemoriaDatosNueva::TfrmMemoriaDatosNueva(const TDatosVentanaMD& d)
 
 void TfrmMemoriaDatosNueva::Edita() {
   const uint32_t a = FVista.Direccion(FVista.FFilaSel);
+  // A value written to memory under a cached copy would not be what the CPU reads.
+  uint32_t cacheada;
+  if (FVista.EnCache(a, cacheada)) {
+    Avisos().Informacion("Este dato se encuetra actualmente almacenado en memoria cache y no puede ser modificado");
+    return;
+  }
   if (!FVista.FLee || !FVista.EnZona(FVista.FFilaSel)) return;
   // The last word of a zone may run past its end: it cannot be read or
   // written whole. The memory's message is shown and the session goes on.

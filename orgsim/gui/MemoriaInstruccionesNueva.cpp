@@ -23,6 +23,7 @@ TfrmMemoriaInstruccionesNueva::TfrmMemoriaInstruccionesNueva(const TDatosVentana
   FVista.FLista = d.BreakPoints;
   FVista.FEtiquetas = d.Etiquetas;
   FVista.FVistaLogica = d.VistaLogica;
+  FVista.FCache = d.Cache;
   FVista.SetZona(d.InicioCodigo, Entorno.FFinCodigo);
   CreaRejilla(V::NumColumnas, [this](int f, int c) { return FVista.Celda(f, c); }, {V::ColCache, V::ColPC, V::ColBreak},
               V::Anchos);

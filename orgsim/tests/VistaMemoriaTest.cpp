@@ -142,6 +142,55 @@ TEST_F(VistaMemoria, DataValuesInTheirFormats) {
   EXPECT_EQ(l[1], "                  MEMORIA DE DATOS");
 }
 
+namespace {
+// A cache holding the words it is given.
+class TCacheFija : public ICache {
+public:
+  bool EstaEnCache(uint32_t direccion, uint32_t& palabra) const override {
+    auto i = FPalabras.find(direccion);
+    palabra = i == FPalabras.end() ? 0 : i->second;
+    return i != FPalabras.end();
+  }
+  std::map<uint32_t, uint32_t> FPalabras;
+};
+}  // namespace
+
+TEST_F(VistaMemoria, LogicalViewShowsWhatTheCacheHolds) {
+  TCacheFija cache;
+  cache.FPalabras = {{0x104, 0x20020007}, {0x1000, 0x11223344}};
+  TVistaMemoriaInstrucciones mi;
+  Prepara(mi, 0x100, 0x108);
+  TVistaMemoriaDatos md;
+  Prepara(md, 0x1000, 0x1008);
+  using I = TVistaMemoriaInstrucciones;
+  using D = TVistaMemoriaDatos;
+  for (bool logica : {false, true}) {
+    mi.FCache = md.FCache = &cache;
+    mi.FVistaLogica = md.FVistaLogica = logica;
+    const char* marca = logica ? "EN_CACHE" : "";
+    SCOPED_TRACE(logica);
+    // Cached: the mark, and the disassembly and the value of the cached word.
+    EXPECT_EQ(mi.Celda(1, I::ColCache), marca);
+    EXPECT_EQ(mi.Celda(1, I::ColDesensamblado),
+              TInstruccion(logica ? 0x20020007 : 0x44000000, &FEtiquetas).DesensamblaEtiquetado(0x104));
+    EXPECT_EQ(md.Celda(0, D::ColCache), marca);
+    EXPECT_EQ(md.Celda(0, D::ColValor).substr(0, 10), logica ? "0x11223344" : "0x41424344");
+    // Not cached: no mark, the word of memory.
+    EXPECT_EQ(mi.Celda(0, I::ColCache), "");
+    EXPECT_EQ(mi.Celda(0, I::ColDesensamblado), TInstruccion(0x20010005, &FEtiquetas).DesensamblaEtiquetado(0x100));
+    EXPECT_EQ(md.Celda(1, D::ColCache), "");
+    EXPECT_EQ(md.Celda(1, D::ColValor).substr(0, 10), "0x20202020");
+    // The word column of the instruction window is memory's.
+    EXPECT_EQ(mi.Celda(1, I::ColPalabra), "44000000");
+  }
+  // A word the cache holds is drawn even where memory cannot be read.
+  FPalabras.erase(0x1000);
+  EXPECT_EQ(md.Celda(0, D::ColValor).substr(0, 10), "0x11223344");
+  md.FCache = nullptr;
+  EXPECT_EQ(md.Celda(0, D::ColCache), "");
+  EXPECT_EQ(md.Celda(0, D::ColValor), "00000000");
+}
+
 TEST_F(VistaMemoria, GoToAddressTexts) {
   struct { const char* texto; const char* error; uint32_t direccion; } casos[] = {
       {"0x1004", "", 0x1004},
