@@ -4,10 +4,12 @@
 
 #include "Avisos.h"
 #include "BombaMensajes.h"
+#include "EstadisticasSis.h"
 #include "Excepciones.h"
 #include "MapaSistema.h"
 #include "Memoria.h"
 #include "TablasSistema.h"
+#include "VentanasSistema.h"
 #include "Wire.h"
 
 using namespace TablasSistema;
@@ -249,8 +251,14 @@ void TSimuDLXint::ToggleMemoriaLogica() {
   // The logical memory view comes with its windows.
 }
 
-void TSimuDLXint::MostrarEstadisticas(const std::string&, int32_t, int32_t, int32_t) {
-  // The system statistics report comes with its dialog.
+void TSimuDLXint::MostrarEstadisticas(const std::string&, int32_t instrucciones, int32_t ciclos,
+                                      int32_t milisegundos) {
+  // The class counts are those since the load; N, C and T the last complete run's.
+  TEstadisticasSis e;
+  e.FInstrucciones = instrucciones;
+  e.FCiclos = ciclos;
+  e.FMilisegundos = milisegundos;
+  VentanasSistema().Estadisticas(e.Informe());
 }
 
 void TSimuDLXint::CambiarColorVentana(TColor color) { FVentana->SetColor(color); }

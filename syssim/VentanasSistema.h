@@ -25,13 +25,15 @@ public:
   virtual ~IVentanasSistema() = default;
   // Shown at once; freed by its owner when the work ends.
   virtual std::unique_ptr<IProgresoDisco> ProgresoDisco(TSuperficie* propietario) = 0;
+  // "Estadísticas" with the report's lines, modal.
+  virtual void Estadisticas(const std::vector<std::string>& lineas) = 0;
 };
 
 IVentanasSistema& VentanasSistema();
 // Installs a new implementation (null: the one that shows nothing) and returns the previous one.
 std::unique_ptr<IVentanasSistema> InstalaVentanasSistema(std::unique_ptr<IVentanasSistema> nuevo);
 
-// Records every progress window: its caption, range and final position.
+// Records every progress window (its caption, range and final position) and every report.
 class TVentanasSistemaSinPantalla : public IVentanasSistema {
 public:
   struct TProgreso {
@@ -40,8 +42,10 @@ public:
     bool Liberado = false;
   };
   std::unique_ptr<IProgresoDisco> ProgresoDisco(TSuperficie* propietario) override;
+  void Estadisticas(const std::vector<std::string>& lineas) override { FInformes.push_back(lineas); }
 
   std::vector<TProgreso> FProgresos;
+  std::vector<std::vector<std::string>> FInformes;  // each report shown
 };
 
 // Installs a TVentanasSistemaSinPantalla for the lifetime of the object (tests).

@@ -260,6 +260,12 @@ void TMainWin::CreaMenus() {
                                std::pair{m_miAyudaES, "ES.HLP"}, std::pair{m_miAyudaDLX, "DLX.HLP"}})
     Conecta(item, [fichero] { AyudaEnFichero(fichero, 0); });
   Conecta(m_miPasrin, [] { LanzaAuxiliar("pasrin"); });
+  // The report of the last complete run.
+  Conecta(m_miEstadisticas, [this] {
+    if (auto* s = FControl.Actual())
+      s->MostrarEstadisticas(Entorno.FNombrePrograma, FControl.InstruccionesCompleta(), FControl.CiclosCompleta(),
+                             FControl.MilisegundosCompleta());
+  });
   Conecta(m_miControlRetardo, [this] {
     if (FRetardo) FRetardo->setVisible(!FRetardo->isVisible());
   });
@@ -276,9 +282,9 @@ void TMainWin::CreaMenus() {
       {TGrupoOrden::Colores, {m_miColores}},
       {TGrupoOrden::UC, {m_miUCAbierta}},
   };
-  FPendientes = {m_miEstadisticas,    m_miEstadoEjecucion, m_miControl,     m_miMemoriaLogica, m_miMosaico,
-                 m_miCascada,         m_miDirectorios,     m_miElementosSistema, m_miColores, m_miImpresora,
-                 m_miUCAbierta,       m_miMicroCorto,      m_miMicroLargo,  m_miMontador,      m_miAcercaDe};
+  FPendientes = {m_miEstadoEjecucion, m_miControl,        m_miMemoriaLogica, m_miMosaico,
+                 m_miCascada,        m_miDirectorios,    m_miElementosSistema, m_miColores, m_miImpresora,
+                 m_miUCAbierta,      m_miMicroCorto,     m_miMicroLargo,  m_miMontador,      m_miAcercaDe};
   for (QAction* a : FPendientes) a->setEnabled(false);
   m_miControlRetardo->setEnabled(false);
 }

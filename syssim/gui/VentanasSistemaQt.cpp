@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "BombaMensajes.h"
+#include "EstadisticasSisDlg.h"
 #include "VentanasSistema.h"
 
 namespace {
@@ -43,6 +44,11 @@ public:
   TVentanasSistemaQt(QWidget* principal, QMdiArea* area) : FPrincipal(principal), FArea(area) {}
   std::unique_ptr<IProgresoDisco> ProgresoDisco(TSuperficie*) override {
     return std::make_unique<TVerificaHDFrm>(FPrincipal);
+  }
+  void Estadisticas(const std::vector<std::string>& lineas) override {
+    TEstadisticasSisDlg d(FPrincipal);
+    d.SetLineas(lineas);
+    d.exec();
   }
 
 private:

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QToolBar>
 #include <QTimer>
@@ -22,6 +24,8 @@
 #include "RetardoFrm.h"
 #include "SelecProcDlg.h"
 #include "SesionPrueba.h"
+#include "EstadisticasSisDlg.h"
+#include "SimuDLXint.h"
 #include "SimuSubDLX.h"
 
 namespace fs = std::filesystem;
@@ -174,6 +178,44 @@ TEST_F(ExtremoAExtremo, ASourceIsAssembledByMontadorAndRuns) {
   FVentana->m_miCompleta->trigger();
   EXPECT_EQ(Estado(), "Final de ejecucion del programa");
   EXPECT_EQ(R(3), 150);
+}
+
+TEST_F(ExtremoAExtremo, AnExampleRunOnDLXintReportsItsStatistics) {
+  Entorno.FDirEjecutables = std::string(KESU_HOME_DIR) + "/dlxbin/";
+  FVentana->FMuestraSelecProc = [](TSelecProcDlg& d) {
+    if (!d.m_cbDLXint->isChecked()) d.m_cbDLXint->click();
+    return true;
+  };
+  FVentana->CargaFuente(std::string(KESU_EJEMPLOS) + "suma.s");
+  ASSERT_EQ(Estado(), "KESU en espera") << testing::PrintToString(FAvisos->Textos());
+  ASSERT_NE(dynamic_cast<TSimuDLXint*>(FVentana->Simulador()), nullptr);
+  ASSERT_TRUE(FVentana->m_miEstadisticas->isEnabled());
+  FVentana->m_miCompleta->trigger();
+  ASSERT_EQ(Estado(), "Final de ejecucion del programa");
+  const auto& c = FVentana->Control();
+  ASSERT_GT(c.InstruccionesCompleta(), 0);
+
+  QStringList lineas;
+  QString titulo;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TEstadisticasSisDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    titulo = d->windowTitle();
+    lineas = d->m_reDatos->toPlainText().split('\n');
+    d->accept();
+  });
+  FVentana->m_miEstadisticas->trigger();
+  EXPECT_EQ(titulo, "Estadísticas");
+  auto tiene = [&lineas](const std::string& l) { return lineas.contains(QString::fromStdString(l)); };
+  EXPECT_EQ(lineas.value(0), "Nombre de programa: " + QString::fromStdString(Entorno.FNombrePrograma));
+  EXPECT_TRUE(tiene("1) Número de instrucciones ejecutadas : " + std::to_string(c.InstruccionesCompleta())));
+  EXPECT_TRUE(tiene("3) Medidas para " + std::to_string(c.CiclosCompleta()) + " ciclos"));
+  EXPECT_GT(Entorno.FAciertosCache, 0u);
+  EXPECT_GT(Entorno.FFallosCache, 0u);
+  EXPECT_GT(Entorno.FTraficoBus, 0u);
+  EXPECT_TRUE(tiene("          - Aciertos          [h] : " + std::to_string(Entorno.FAciertosCache)));
+  EXPECT_TRUE(tiene("          - Fallos            [m] : " + std::to_string(Entorno.FFallosCache)));
+  EXPECT_TRUE(tiene("          - Trafico bytes         : " + std::to_string(Entorno.FTraficoBus)));
 }
 
 #ifdef KESU_CTRANS_DATA
