@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QToolBar>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "RetardoFrm.h"
 #include "SelecProcDlg.h"
 #include "SesionPrueba.h"
+#include "EsperaDialogo.h"
 #include "EstadisticasSisDlg.h"
 #include "SimuDLXint.h"
 #include "SimuSubDLX.h"
@@ -197,14 +199,14 @@ TEST_F(ExtremoAExtremo, AnExampleRunOnDLXintReportsItsStatistics) {
 
   QStringList lineas;
   QString titulo;
-  QTimer::singleShot(0, [&] {
-    auto* d = qobject_cast<TEstadisticasSisDlg*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    titulo = d->windowTitle();
-    lineas = d->m_reDatos->toPlainText().split('\n');
-    d->accept();
-  });
-  FVentana->m_miEstadisticas->trigger();
+  {
+    EsperaDialogo<TEstadisticasSisDlg> espera([&](TEstadisticasSisDlg* d) {
+      titulo = d->windowTitle();
+      lineas = d->m_reDatos->toPlainText().split('\n');
+      d->m_btOK->click();
+    });
+    FVentana->m_miEstadisticas->trigger();
+  }
   EXPECT_EQ(titulo, "Estadísticas");
   auto tiene = [&lineas](const std::string& l) { return lineas.contains(QString::fromStdString(l)); };
   EXPECT_EQ(lineas.value(0), "Nombre de programa: " + QString::fromStdString(Entorno.FNombrePrograma));
