@@ -44,6 +44,37 @@ inline uint32_t IRET() { return 0x1Eu << 26; }
 inline uint32_t NOP() { return ADD(0, 0, 0); }
 }  // namespace dlx
 
+// The disk, cache and latencies of the tests: short latencies and a small
+// cache, so that fills and copy-backs come soon.
+inline void AjustesPruebaDLXint() {
+  Entorno.FFicheroDisco = "hd.dat";
+  Entorno.FCaras = 2;
+  Entorno.FCilindros = 8;
+  Entorno.FSectores = 4;
+  Entorno.FBytesPorSector = 256;
+  Entorno.FTamBloque = 16;
+  Entorno.FNumBloques = 32;
+  Entorno.FLatenciaMemoria = 2;
+  Entorno.FLatenciaRafaga = 1;
+  Entorno.FLatenciaPantalla = 1;
+  Entorno.FLatenciaTeclado = 1;
+  Entorno.FLatenciaDisco = 1;
+  Entorno.FPosicionamientoDisco = 2;
+  Entorno.FTransferenciaDisco = 2;
+  Entorno.FCiclosIrq = 0;
+  Entorno.FTamMemoria = 64;
+}
+
+// A word as the processor sees it: from the cache when its block is there.
+inline uint32_t PalabraVista(TSimuDLXint& s, uint32_t a) {
+  uint32_t w;
+  if (s.MC()->EstaEnCache(a, w)) return w;
+  TVectorBytes bytes(0, 3);
+  s.Memoria().LeeBloque(int32_t(a), 4, bytes);
+  return uint32_t(bytes.LeeByte(0)) << 24 | uint32_t(bytes.LeeByte(1)) << 16 | uint32_t(bytes.LeeByte(2)) << 8 |
+         bytes.LeeByte(3);
+}
+
 class SistemaDLXint : public ::testing::Test {
 protected:
   static constexpr uint32_t Codigo = 0x100;
@@ -57,22 +88,7 @@ protected:
     FDir = plantilla;
     Entorno.FDirDatos = FDir + "/";
     Entorno.FDirAyuda = FDir + "/";
-    Entorno.FFicheroDisco = "hd.dat";
-    Entorno.FCaras = 2;
-    Entorno.FCilindros = 8;
-    Entorno.FSectores = 4;
-    Entorno.FBytesPorSector = 256;
-    Entorno.FTamBloque = 16;
-    Entorno.FNumBloques = 32;
-    Entorno.FLatenciaMemoria = 2;
-    Entorno.FLatenciaRafaga = 1;
-    Entorno.FLatenciaPantalla = 1;
-    Entorno.FLatenciaTeclado = 1;
-    Entorno.FLatenciaDisco = 1;
-    Entorno.FPosicionamientoDisco = 2;
-    Entorno.FTransferenciaDisco = 2;
-    Entorno.FCiclosIrq = 0;
-    Entorno.FTamMemoria = 64;
+    AjustesPruebaDLXint();
     Entorno.FColorDatosActivo = 0x0000FF;
     Entorno.FColorDatosInactivo = 0x000000;
     Entorno.FColorBusActivo = 0x00FF00;
@@ -140,15 +156,7 @@ protected:
     }
   }
   uint32_t R(int n) const { return FSim->UCP()->R(uint32_t(n)); }
-  // A word as the processor sees it: from the cache when its block is there.
-  uint32_t Palabra(uint32_t a) const {
-    uint32_t w;
-    if (FSim->MC()->EstaEnCache(a, w)) return w;
-    TVectorBytes bytes(0, 3);
-    FSim->Memoria().LeeBloque(int32_t(a), 4, bytes);
-    return uint32_t(bytes.LeeByte(0)) << 24 | uint32_t(bytes.LeeByte(1)) << 16 | uint32_t(bytes.LeeByte(2)) << 8 |
-           bytes.LeeByte(3);
-  }
+  uint32_t Palabra(uint32_t a) const { return PalabraVista(*FSim, a); }
 
   std::string FDir;
   TPropietarioSinPantalla FPropietario;
