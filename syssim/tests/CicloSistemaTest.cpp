@@ -1,6 +1,7 @@
 // The timings of the system cycle: hits, fills, device accesses, range
 // commands, traps and interrupts, cycle by cycle.
 #include "ProgramaDLXint.h"
+#include "TablaInstrucciones.h"
 
 using namespace dlx;
 
@@ -97,6 +98,89 @@ TEST_F(CicloSistema, InterruptsArePrioritisedAndTheEntryTakesFourCycles) {
   EXPECT_EQ(FSim->UCP()->GetPSW() & 1, 1u);
 }
 
+// Request lines are levels: one raised while interrupts are off waits for the
+// sti, and one its device never lowers is taken again after each return.
+TEST_F(CicloSistema, ARequestWaitsForStiAndStaysUntilItsDeviceLowersIt) {
+  Carga({NOP(), NOP(), STI(), ADDI(1, 1, 1), TRAP(0)});
+  FSim->UCP()->SetR(14, Pila + 0x100);
+  TWire& irq1 = *FSim->UCP()->GetInputWire(TESUCP::eIRQ1);
+  irq1.FValor = 1;
+  for (int i = 0; i < 3; ++i) Instruccion();  // nop, nop, sti
+  EXPECT_EQ(FSim->UCP()->GetPC(), Codigo + 12);
+  EXPECT_EQ(R(14), Pila + 0x100);
+  Instruccion();
+  EXPECT_EQ(FSim->UCP()->GetPC(), 0x3Cu);
+  EXPECT_EQ(FSim->UCP()->FCausa, 1);
+  Instruccion();  // the shared iret
+  EXPECT_EQ(FSim->UCP()->GetPC(), Codigo + 12);
+  Instruccion();
+  EXPECT_EQ(FSim->UCP()->GetPC(), 0x3Cu) << "taken again";
+  irq1.FValor = 0;
+  Ejecuta();
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
+  EXPECT_EQ(R(1), 1u);
+  EXPECT_EQ(R(14), Pila + 0x100);
+}
+
+// The timer's request goes before the disk's, and the processor lowers it as
+// it reads the vector; the disk's is taken at the boundary after the return.
+TEST_F(CicloSistema, TheTimerGoesFirstAndIsLoweredByItsEntry) {
+  Carga({STI(), NOP(), NOP(), TRAP(0)});
+  FSim->UCP()->SetR(14, Pila + 0x100);
+  Instruccion();
+  TWire& irq0 = *FSim->UCP()->GetInputWire(TESUCP::eIRQ0);
+  TWire& irq5 = *FSim->UCP()->GetInputWire(TESUCP::eIRQ5);
+  irq0.FValor = 1;
+  irq5.FValor = 1;
+  Instruccion();
+  EXPECT_EQ(FSim->UCP()->FCausa, 0);
+  EXPECT_EQ(irq0.FValor, 0u);
+  EXPECT_FALSE(FSim->Temporizador()->FActivo);
+  EXPECT_EQ(irq5.FValor, 1u);
+  EXPECT_EQ(FSim->UCP()->GetPSW() & 1, 0u);
+  Instruccion();
+  EXPECT_EQ(FSim->UCP()->GetPC(), Codigo + 4);
+  Instruccion();
+  EXPECT_EQ(FSim->UCP()->FCausa, 5);
+  EXPECT_EQ(FSim->UCP()->GetPC(), 0x3Cu);
+  EXPECT_EQ(R(14), Pila + 0x100 - 12);
+}
+
+// An interrupt between a taken branch and its delay slot keeps both: the slot
+// runs after the return, then the target.
+TEST_F(CicloSistema, AnInterruptBeforeTheDelaySlotReturnsToTheSlotThenTheTarget) {
+  Carga({ORI(14, 0, Pila + 0x100), STI(), BEQZ(0, 3), ADDI(1, 1, 1), ADDI(1, 1, 10), ADDI(1, 1, 100), TRAP(0)});
+  for (int i = 0; i < 3; ++i) Instruccion();
+  TWire& irq1 = *FSim->UCP()->GetInputWire(TESUCP::eIRQ1);
+  irq1.FValor = 1;
+  Instruccion();
+  irq1.FValor = 0;
+  EXPECT_EQ(Palabra(Pila + 0x100 - 4), Codigo + 12);  // PC: the slot
+  EXPECT_EQ(Palabra(Pila + 0x100 - 8), Codigo + 20);  // nPC: the target
+  Ejecuta();
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
+  EXPECT_EQ(R(1), 101u);
+}
+
+// The vector table: every word the address of the shared iret at 0x3C, which
+// holds iret itself; left out when a block of the program lies in 0x00..0x5F.
+TEST_F(CicloSistema, TheVectorTableIsWrittenOnlyWhereNoBlockLies) {
+  Carga({TRAP(0)});
+  for (uint32_t a = 0; a < 0x60; a += 4) EXPECT_EQ(Palabra(a), a == 0x3C ? 0x78000000u : 0x3Cu) << a;
+  struct Caso {
+    int32_t codigo, datos;
+  };
+  for (const Caso& c : {Caso{0, 0x2000}, Caso{0x200, 0x50}, Caso{0x20, 0x2000}}) {
+    SCOPED_TRACE(c.codigo);
+    ConstructorKES k;
+    k.entrada = uint32_t(c.codigo);
+    k.Codigo(c.codigo, {TRAP(0)}).Datos(c.datos, std::vector<uint8_t>(16, 0xAB));
+    CargaFichero(k.Guarda(FDir + "/bajo.kes"));
+    EXPECT_EQ(Palabra(0x04), 0u);
+    EXPECT_EQ(Palabra(uint32_t(c.codigo)), TRAP(0));
+  }
+}
+
 TEST_F(CicloSistema, FaultsStopTheRunWithTheirMessage) {
   struct Caso {
     std::vector<uint32_t> codigo;
@@ -120,6 +204,24 @@ TEST_F(CicloSistema, FaultsStopTheRunWithTheirMessage) {
     EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Error);
     EXPECT_EQ(FAvisos->Textos(),
               std::vector<std::string>{std::string("NO SE PUEDE CONTINUAR LA EJECUCION :  --> ") + c.mensaje});
+  }
+}
+
+// A faulting instruction stays in IR, counted, with PC and nPC on it; the
+// trap that ends the program leaves them on itself too.
+TEST_F(CicloSistema, AFaultAndTheEndLeavePCOnTheirInstruction) {
+  for (int32_t n : {15, 0}) {
+    SCOPED_TRACE(n);
+    BorraContadoresInstrucciones();
+    Carga({NOP(), TRAP(n)});
+    Ejecuta(100);
+    EXPECT_EQ(Entorno.FMotivoParada, n ? TMotivoParada::Error : TMotivoParada::FinPrograma);
+    EXPECT_EQ(FSim->UCP()->GetIR(), TRAP(n));
+    EXPECT_EQ(FSim->UCP()->GetPC(), Codigo + 4);
+    EXPECT_EQ(FSim->UCP()->GetNPC(), Codigo + 8);
+    TInfoInstruccion e;
+    ASSERT_TRUE(BuscaInstruccion(0x11, 0, e));
+    EXPECT_EQ(e.Contador, 1u);
   }
 }
 
