@@ -21,7 +21,7 @@ public:
   virtual std::vector<std::string> AbreFicheros(const std::string& titulo, const std::string& inicial,
                                                 const std::string& filtro) = 0;
   virtual std::string GuardaFichero(const std::string& titulo, const std::string& inicial,
-                                    const std::string& filtro) = 0;
+                                    const std::string& filtro, const std::string& extension = {}) = 0;
   // The chosen directory, ending in "/".
   virtual std::string EligeDirectorio(const std::string& titulo, const std::string& inicial) = 0;
   // Colours as 0x00BBGGRR.
@@ -46,7 +46,9 @@ public:
   std::vector<std::string> AbreFicheros(const std::string&, const std::string&, const std::string&) override {
     return {};
   }
-  std::string GuardaFichero(const std::string&, const std::string&, const std::string&) override { return {}; }
+  std::string GuardaFichero(const std::string&, const std::string&, const std::string&, const std::string&) override {
+    return {};
+  }
   std::string EligeDirectorio(const std::string&, const std::string&) override { return {}; }
   std::optional<int32_t> EligeColor(int32_t) override { return std::nullopt; }
   bool DialogoImprimir() override { return false; }
@@ -63,14 +65,15 @@ public:
   std::deque<std::optional<int32_t>> FColores;
   std::deque<bool> FImpresora;  // DialogoImprimir, ConfiguraImpresora
   std::vector<std::string> FLlamadas;
-  std::vector<std::string> FExtensiones;  // of each AbreFichero, in order
+  std::vector<std::string> FExtensiones;  // of each AbreFichero and GuardaFichero, in order
+  std::vector<std::string> FIniciales;    // the same, where each started
 
   std::string AbreFichero(const std::string& titulo, const std::string& inicial, const std::string& filtro,
                           const std::string& extension) override;
   std::vector<std::string> AbreFicheros(const std::string& titulo, const std::string& inicial,
                                         const std::string& filtro) override;
-  std::string GuardaFichero(const std::string& titulo, const std::string& inicial,
-                            const std::string& filtro) override;
+  std::string GuardaFichero(const std::string& titulo, const std::string& inicial, const std::string& filtro,
+                            const std::string& extension) override;
   std::string EligeDirectorio(const std::string& titulo, const std::string& inicial) override;
   std::optional<int32_t> EligeColor(int32_t inicial) override;
   bool DialogoImprimir() override;

@@ -32,16 +32,20 @@ T Siguiente(std::deque<T>& cola, std::vector<std::string>& llamadas, const std::
 }
 }  // namespace
 
-std::string SelectoresGuion::AbreFichero(const std::string& titulo, const std::string&, const std::string&,
+std::string SelectoresGuion::AbreFichero(const std::string& titulo, const std::string& inicial, const std::string&,
                                          const std::string& extension) {
   FExtensiones.push_back(extension);
+  FIniciales.push_back(inicial);
   return Siguiente(FFicheros, FLlamadas, titulo);
 }
 std::vector<std::string> SelectoresGuion::AbreFicheros(const std::string& titulo, const std::string&,
                                                        const std::string&) {
   return Siguiente(FListas, FLlamadas, titulo);
 }
-std::string SelectoresGuion::GuardaFichero(const std::string& titulo, const std::string&, const std::string&) {
+std::string SelectoresGuion::GuardaFichero(const std::string& titulo, const std::string& inicial, const std::string&,
+                                           const std::string& extension) {
+  FExtensiones.push_back(extension);
+  FIniciales.push_back(inicial);
   return Siguiente(FFicheros, FLlamadas, titulo);
 }
 std::string SelectoresGuion::EligeDirectorio(const std::string& titulo, const std::string&) {

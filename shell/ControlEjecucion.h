@@ -111,8 +111,7 @@ public:
   // the program, then what the model adds to it (FTrasCargar).
   void Carga(const std::string& fichero) {
     FSimulador->Reiniciar();
-    FSimulador->CargarPrograma(fichero);
-    if (FTrasCargar) FTrasCargar(*FSimulador);
+    CargaReiniciado(fichero);
   }
   std::function<void(Simulador&)> FTrasCargar;
 
@@ -229,12 +228,20 @@ public:
       FEstado = TEstadoKESU::Final;
   }
 
-  // A program file that cannot be read again (changed or removed since it
-  // was loaded) says why and leaves no program, as a first load does; the
-  // session goes on.
+  // A reset that fails (a microprogram file made faulty since the load, say)
+  // says why and changes nothing: the program stays loaded in its state, to
+  // be re-run once the file is mended. A program file that cannot be read
+  // again (changed or removed since it was loaded) says why and leaves no
+  // program, as a first load does. The session goes on.
   void ReEjecucion() {
     try {
-      Carga(Entorno.FFicheroPrograma);
+      FSimulador->Reiniciar();
+    } catch (...) {
+      Avisos().Error(TextoExcepcion(std::current_exception()));
+      return;
+    }
+    try {
+      CargaReiniciado(Entorno.FFicheroPrograma);
     } catch (...) {
       Avisos().Error(TextoExcepcion(std::current_exception()));
       CambiaEstado(TEstadoKESU::SinPrograma);
@@ -244,6 +251,11 @@ public:
   }
 
 private:
+  void CargaReiniciado(const std::string& fichero) {
+    FSimulador->CargarPrograma(fichero);
+    if (FTrasCargar) FTrasCargar(*FSimulador);
+  }
+
   // One cycle. An organisation that a changed configuration file broke (one
   // that does not settle, say) stops the run as a fault of the run does: its
   // message, stop reason 3, and the session goes on.

@@ -226,8 +226,12 @@ std::vector<std::string> SelectoresQt::AbreFicheros(const std::string& titulo, c
 }
 
 std::string SelectoresQt::GuardaFichero(const std::string& titulo, const std::string& inicial,
-                                        const std::string& filtro) {
-  return S(QFileDialog::getSaveFileName(Dueno(), Q(titulo), Q(inicial), Q(filtro)));
+                                        const std::string& filtro, const std::string& extension) {
+  QFileDialog dialogo(Dueno(), Q(titulo), Q(inicial), Q(filtro));
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setDefaultSuffix(Q(extension));
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return S(dialogo.selectedFiles().front());
 }
 
 std::string SelectoresQt::EligeDirectorio(const std::string& titulo, const std::string& inicial) {

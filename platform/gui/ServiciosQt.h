@@ -56,8 +56,8 @@ public:
                           const std::string& extension) override;
   std::vector<std::string> AbreFicheros(const std::string& titulo, const std::string& inicial,
                                         const std::string& filtro) override;
-  std::string GuardaFichero(const std::string& titulo, const std::string& inicial,
-                            const std::string& filtro) override;
+  std::string GuardaFichero(const std::string& titulo, const std::string& inicial, const std::string& filtro,
+                            const std::string& extension) override;
   std::string EligeDirectorio(const std::string& titulo, const std::string& inicial) override;
   std::optional<int32_t> EligeColor(int32_t inicial) override;
   bool DialogoImprimir() override;

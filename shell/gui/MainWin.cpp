@@ -33,6 +33,7 @@
 #include "TeclaAyuda.h"
 #include "FrmOrganiza.h"
 #include "FrmSistema.h"
+#include "GeneraMicrocodigo.h"
 #include "SelecProcDlg.h"
 #include "TablaInstrucciones.h"
 #include "Terminacion.h"
@@ -266,6 +267,8 @@ void TMainWin::CreaMenus() {
       s->MostrarEstadisticas(Entorno.FNombrePrograma, FControl.InstruccionesCompleta(), FControl.CiclosCompleta(),
                              FControl.MilisegundosCompleta());
   });
+  Conecta(m_miMicroCorto, &TMainWin::m_miMicroCortoClick);
+  Conecta(m_miMicroLargo, &TMainWin::m_miMicroLargoClick);
   Conecta(m_miControlRetardo, [this] {
     if (FRetardo) FRetardo->setVisible(!FRetardo->isVisible());
   });
@@ -284,7 +287,7 @@ void TMainWin::CreaMenus() {
   };
   FPendientes = {m_miEstadoEjecucion, m_miControl,        m_miMemoriaLogica, m_miMosaico,
                  m_miCascada,        m_miDirectorios,    m_miElementosSistema, m_miColores, m_miImpresora,
-                 m_miUCAbierta,      m_miMicroCorto,     m_miMicroLargo,  m_miMontador,      m_miAcercaDe};
+                 m_miUCAbierta,      m_miMontador,       m_miAcercaDe};
   for (QAction* a : FPendientes) a->setEnabled(false);
   m_miControlRetardo->setEnabled(false);
 }
@@ -544,6 +547,25 @@ void TMainWin::CargaFuente(const std::string& fuenteDada) {
   }
 }
 
+void TMainWin::m_miMicroCortoClick() { CreaMicrocodigo(false); }
+
+void TMainWin::m_miMicroLargoClick() { CreaMicrocodigo(true); }
+
+void TMainWin::CreaMicrocodigo(bool largo) {
+  const std::string ciclo = largo ? "Ciclo Largo" : "Ciclo Corto";
+  const std::string f = Selectores().GuardaFichero("Generar Microcódigo " + ciclo, Entorno.FDirMicrocodigo,
+                                                   "Ficheros Microcodigo (*.mcd);;Todos (*)", "mcd");
+  if (f.empty()) return;
+  try {
+    largo ? GeneraMicrocodigoCicloLargo(f) : GeneraMicrocodigoCicloCorto(f);
+  } catch (const EInOutError&) {
+    // What was written stays; the session goes on.
+    Avisos().Error(TextoExcepcion(std::current_exception()));
+    return;
+  }
+  Avisos().Informacion("Microprograma " + ciclo + " generado en " + f);
+}
+
 void TMainWin::m_miCargarKESClick() {
   MuestraEstado(kInicializando);
   BorraContadoresInstrucciones();
@@ -575,9 +597,6 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   Entorno.FRepertorioSubDLX = subdlx;
 
   MuestraEstado("Seleccione computador a simular");
-  // Taken before the dialog, which sets DLXint itself for a program with a stack zone.
-  const Flag dlxintAnterior = Entorno.FDLXint, cicloLargoAnterior = Entorno.FCicloLargo,
-             cableadaAnterior = Entorno.FCableada;
   TSelecProcDlg dialogo(this);
   dialogo.SetSubDLX(subdlx);
   dialogo.SetPila(pila);
@@ -597,19 +616,8 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   FFuentes = std::move(fuentes);
   const bool dlxint = Entorno.FDLXint != 0;
   try {
-    // Microprogram files are not read yet: a unit that needs one is refused.
-    const bool conFichero = !dlxint && !Entorno.FCableada && Entorno.FUsaMicrocodigo;
-    auto simulador = conFichero ? nullptr : FCreaSimulador(FPropietario, &FFuentes, dlxint);
-    if (!simulador) {
-      // A refused model is not kept as the choice the settings save.
-      Entorno.FDLXint = dlxintAnterior;
-      Entorno.FCicloLargo = cicloLargoAnterior;
-      Entorno.FCableada = cableadaAnterior;
-      Avisos().Error("Este modelo de procesador no está disponible");
-      FControl.CambiaEstado(TEstadoKESU::SinPrograma);
-      return;
-    }
-    FControl.SetSimulador(std::move(simulador), dlxint);
+    // A faulty microprogram file fails the load here, in the simulator's first reset.
+    FControl.SetSimulador(FCreaSimulador(FPropietario, &FFuentes, dlxint), dlxint);
     FControl.Carga(fichero);
   } catch (...) {
     Avisos().Error(TextoExcepcion(std::current_exception()));

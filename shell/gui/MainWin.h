@@ -101,6 +101,10 @@ private:
   void AbreReciente(QAction* item);
   void m_miCargaProgramaClick();
   void m_miCargarKESClick();
+  // "Crea Microcódigo C.&CORTO" and "C.&LARGO": the built-in microprogram written where the user says.
+  void m_miMicroCortoClick();
+  void m_miMicroLargoClick();
+  void CreaMicrocodigo(bool largo);
   void m_miSalirClick();
   // Runs a command of the menu or the tool bar under the guard.
   void Conecta(QAction* accion, void (TMainWin::*orden)());

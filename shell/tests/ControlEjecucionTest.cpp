@@ -42,9 +42,11 @@ struct TSimuladorGuion {
   void ActualizarVista() { ++FVistas; }
   int32_t Instrucciones() const { return FInstruccionesHechas; }
   void Reiniciar() {
+    if (!FFalloReinicio.empty()) throw EFalloUsuario(FFalloReinicio);
     ++FReinicios;
     FCargas.push_back("<reinicio>");
   }
+  std::string FFalloReinicio;
   void CargarPrograma(const std::string& f) {
     if (f == FIlegible) throw EFalloInterno(" en Cargo de Datos de Ficheros");
     FCiclos = 0;
@@ -408,6 +410,31 @@ TEST_F(ControlEjecucion, ReRunOfAProgramFileThatNoLongerReadsSaysWhyAndLeavesNoP
   EXPECT_EQ(liberados, 1);
   EXPECT_FALSE(FVista.FHabilitado[TGrupoOrden::ReEjecucion]);
   EXPECT_TRUE(FVista.FHabilitado[TGrupoOrden::Archivo]);
+}
+
+TEST_F(ControlEjecucion, ReRunWhoseResetFailsSaysWhyAndLeavesTheProgramAsItWas) {
+  Entorno.FFicheroPrograma = "/tmp/prog.kes";
+  for (auto estado : {TEstadoKESU::EnEspera, TEstadoKESU::Final, TEstadoKESU::Error}) {
+    auto& s = Carga();
+    s.FCargas.clear();
+    FControl.CambiaEstado(estado);
+    const std::string texto = Ultimo();
+    FAvisos->FCajas.clear();
+    s.FFalloReinicio = "Los campos del fichero m.mcd deben ser binarios (línea 12)";
+    FControl.ReEjecucion();
+    EXPECT_EQ(Cajas(), (std::vector<std::string>{
+                           "Error en programa de usuario : Los campos del fichero m.mcd deben ser binarios (línea 12)"}));
+    EXPECT_EQ(FControl.Actual(), &s);
+    EXPECT_TRUE(s.FCargas.empty());
+    EXPECT_EQ(FControl.Estado(), estado);
+    EXPECT_EQ(Ultimo(), texto);
+    EXPECT_TRUE(FVista.FHabilitado[TGrupoOrden::ReEjecucion]);
+    // Mended, it re-runs.
+    s.FFalloReinicio.clear();
+    FControl.ReEjecucion();
+    EXPECT_EQ(s.FCargas, (std::vector<std::string>{"<reinicio>", "/tmp/prog.kes"}));
+    EXPECT_EQ(FControl.Estado(), TEstadoKESU::EnEspera);
+  }
 }
 
 TEST_F(ControlEjecucion, ABrokenOrganisationStopsEveryRunWithItsMessageAndTheSessionGoesOn) {

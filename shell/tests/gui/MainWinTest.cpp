@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "Avisos.h"
+#include "EOBR.h"
 #include "Ayuda.h"
 #include "ConstructorKES.h"
 #include "Entorno.h"
@@ -31,6 +32,7 @@
 #include "MainWin.h"
 #include "Memoria.h"
 #include "SimuDLXint.h"
+#include "SimuSubDLX.h"
 #include "Montador.h"
 #include "RetardoFrm.h"
 #include "SelecProcDlg.h"
@@ -245,38 +247,162 @@ TEST_F(MainWinTest, LoadingAProgramFileAsksForTheProcessorAndLoadsIt) {
   EXPECT_EQ(Estado(), "Seleccione el programa a ejecutar");
 }
 
-TEST_F(MainWinTest, AModelNotBuiltYetIsRefusedAndNotKeptAsTheChoice) {
+TEST_F(MainWinTest, TheMicrocodeCommandsWriteEitherCycleWhereTheUserSays) {
   auto& v = Arranca();
-  Entorno.FCableada = 1;
-  Entorno.FCicloLargo = 1;
-  v.FMuestraSelecProc = [](TSelecProcDlg& d) {
-    d.m_rbMicroprogramada->setChecked(true);
-    return true;
-  };
-  FAvisos->FCajas.clear();
-  // A SubDLX program runs on the built-in microprogram.
+  struct {
+    QAction* item;
+    const char* ciclo;
+    uintmax_t bytes;
+  } casos[] = {{v.m_miMicroCorto, "Ciclo Corto", 2797}, {v.m_miMicroLargo, "Ciclo Largo", 2320}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ciclo);
+    ASSERT_TRUE(c.item->isEnabled());
+    const std::string f = FDir + "microcodigo/" + c.ciclo + ".mcd";
+    FSelectores->FFicheros.push_back(f);
+    FAvisos->FCajas.clear();
+    c.item->trigger();
+    EXPECT_EQ(FSelectores->FLlamadas.back(), std::string("Generar Microcódigo ") + c.ciclo);
+    EXPECT_EQ(FSelectores->FIniciales.back(), Entorno.FDirMicrocodigo);
+    EXPECT_EQ(FSelectores->FExtensiones.back(), "mcd");
+    EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{std::string("Microprograma ") + c.ciclo + " generado en " + f});
+    EXPECT_EQ(FAvisos->FCajas[0].tipo, TipoAviso::Informacion);
+    EXPECT_EQ(fs::file_size(f), c.bytes);
+    // Cancelled: nothing.
+    FAvisos->FCajas.clear();
+    c.item->trigger();
+    EXPECT_TRUE(FAvisos->FCajas.empty());
+    // A file that cannot be written: the input/output box, no confirmation, and the session goes on.
+    const std::string mal = FDir + "no/existe.mcd";
+    FSelectores->FFicheros.push_back(mal);
+    c.item->trigger();
+    EXPECT_EQ(FAvisos->Textos(),
+              std::vector<std::string>{"Error general de Entrada/Salida : No se puede crear el fichero " + mal +
+                                       ": No such file or directory"});
+    EXPECT_EQ(FAvisos->FCajas[0].tipo, TipoAviso::Error);
+    EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
+    EXPECT_TRUE(v.m_miCargarKES->isEnabled());
+  }
+  // Enabled whatever the state: with a program loaded too.
   v.CargaEjecutable(Programa("prog.kes"));
-  EXPECT_TRUE(FAvisos->Textos().empty());
-  EXPECT_EQ(FSimuladoresCreados, 1);
-  EXPECT_EQ(Entorno.FCableada, 0);
-  EXPECT_EQ(v.Control().Estado(), TEstadoKESU::EnEspera);
+  EXPECT_TRUE(v.m_miMicroCorto->isEnabled());
+  EXPECT_TRUE(v.m_miMicroLargo->isEnabled());
+}
 
-  // One of the whole instruction set needs a microprogram file, not read yet.
-  Entorno.FCableada = 1;
-  v.FMuestraSelecProc = [](TSelecProcDlg& d) {
-    d.m_efMicroprograma->setText("/home/ana/todo.mcd");
-    return true;
-  };
-  ConstructorKES todo;
-  todo.subdlx = 0;
-  todo.Codigo(0, {0x44000000});
-  v.CargaEjecutable(todo.Guarda(FDir + "todo.kes"));
-  EXPECT_EQ(FAvisos->Textos(), (std::vector<std::string>{"Este modelo de procesador no está disponible"}));
-  EXPECT_EQ(FSimuladoresCreados, 1);
-  EXPECT_EQ(v.Simulador(), nullptr);
-  EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
-  EXPECT_EQ(Entorno.FCableada, 1);
+// A program of the whole instruction set runs on the microprogrammed unit
+// with the short cycle's microprogram file, written by its command and
+// extended by ADDI.
+class MicroprogramaUsuario : public MainWinTest {
+protected:
+  TMainWin& Prepara() {
+    auto& v = Arranca();
+    v.FCreaSimulador = FCreaReal;
+    Entorno.FCicloLargo = 0;
+    FFichero = FDir + "microcodigo/addi.mcd";
+    FSelectores->FFicheros.push_back(FFichero);
+    v.m_miMicroCorto->trigger();
+    std::ifstream in(FFichero, std::ios::binary);
+    for (std::string l; std::getline(in, l);) FLineas.push_back(l.substr(0, l.size() - 1));
+    FLineas.insert(FLineas.begin() + 18, "001000 ; 000000 ; 010001 ; 010001;  Linea para ADDI (\xB5Inst = 17)");
+    FLineas.push_back("  0100000000000001 ; 0000 ; 01 ; 10;  Microinstruccion 17 (Q2 de ADDI)");
+    FLineas.push_back("  0000000100010010 ; 0000 ; 01 ; 01;  Microinstruccion 18 (Q3 de ADDI)");
+    Escribe(FLineas, true);
+    v.FMuestraSelecProc = [this](TSelecProcDlg& d) {
+      // A whole-set program: only the microprogrammed unit, with a file.
+      EXPECT_FALSE(d.m_rbCableada->isEnabled());
+      EXPECT_TRUE(d.m_efMicroprograma->isEnabled());
+      d.m_efMicroprograma->setText(QString::fromStdString(FFichero));
+      return true;
+    };
+    ConstructorKES k;
+    k.subdlx = 0;
+    k.Codigo(0, {0x20010005, 0x44000000}).Datos(0x1000, std::vector<uint8_t>(4));  // addi r1, r0, 5; trap 0
+    FPrograma = k.Guarda(FDir + "addi.kes");
+    FAvisos->FCajas.clear();
+    return v;
+  }
+  void Escribe(const std::vector<std::string>& lineas, bool crlf) {
+    std::ofstream out(FFichero, std::ios::binary | std::ios::trunc);
+    for (const auto& l : lineas) out << l << (crlf ? "\r\n" : "\n");
+  }
+  TSimuSubDLX* SubDLX() const { return dynamic_cast<TSimuSubDLX*>(FVentana->Simulador()); }
+  int32_t R1() const { return int32_t(SubDLX()->BR()->GetRegistro(1)); }
 
+  std::string FFichero, FPrograma;
+  std::vector<std::string> FLineas;
+};
+
+TEST_F(MicroprogramaUsuario, AWholeSetProgramRunsOnTheFileItNames) {
+  auto& v = Prepara();
+  for (bool crlf : {true, false}) {
+    SCOPED_TRACE(crlf ? "CR LF" : "LF");
+    Escribe(FLineas, crlf);
+    v.CargaEjecutable(FPrograma);
+    EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{});
+    ASSERT_NE(SubDLX(), nullptr);
+    EXPECT_EQ(Entorno.FCableada, 0);
+    EXPECT_EQ(Entorno.FUsaMicrocodigo, 1);
+    EXPECT_EQ(Entorno.FFicheroMicrocodigo, FFichero);
+    EXPECT_EQ(v.Control().Estado(), TEstadoKESU::EnEspera);
+    v.m_miCompleta->trigger();
+    EXPECT_EQ(Estado(), "Final de ejecucion del programa");
+    EXPECT_EQ(R1(), 5);
+    EXPECT_EQ(v.Control().InstruccionesCompleta(), 1);
+    FAvisos->FCajas.clear();
+  }
+}
+
+TEST_F(MicroprogramaUsuario, AFaultyFileSaysWhichLineAtTheLoadAndAtTheReRun) {
+  auto& v = Prepara();
+  auto binario = FLineas;
+  binario[12 - 1] = "000000 ; 10001x ; 000100 ; 000100;";
+  auto mux = FLineas;
+  mux.back() = "  0000000100010010 ; 0000 ; 01 ; 11;";
+  const std::string enBinario = "Error en programa de usuario : Los campos del fichero " + FFichero +
+                                " deben ser binarios (línea 12)";
+  const std::string enMux = "Error en programa de usuario : El campo µMUX del fichero " + FFichero +
+                            " no puede valer 11 (línea " + std::to_string(mux.size()) + ")";
+  for (bool crlf : {true, false}) {
+    SCOPED_TRACE(crlf ? "CR LF" : "LF");
+    // At the load: its box, and no program.
+    Escribe(binario, crlf);
+    FAvisos->FCajas.clear();
+    v.CargaEjecutable(FPrograma);
+    EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{enBinario});
+    EXPECT_EQ(v.Simulador(), nullptr);
+    EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
+    EXPECT_EQ(Caption(), "KESU (Kesudora)");
+
+    // At a re-run: its box, and the program stays as the run left it.
+    Escribe(FLineas, crlf);
+    v.CargaEjecutable(FPrograma);
+    v.m_miCompleta->trigger();
+    ASSERT_EQ(R1(), 5);
+    auto* s = v.Simulador();
+    Escribe(mux, crlf);
+    FAvisos->FCajas.clear();
+    v.m_miReEjecucion->trigger();
+    EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{enMux});
+    EXPECT_EQ(v.Simulador(), s);
+    EXPECT_EQ(v.Control().Estado(), TEstadoKESU::Final);
+    EXPECT_EQ(R1(), 5);
+    EXPECT_TRUE(v.m_miReEjecucion->isEnabled());
+    // Mended, it re-runs from the start.
+    Escribe(FLineas, crlf);
+    FAvisos->FCajas.clear();
+    v.m_miReEjecucion->trigger();
+    EXPECT_TRUE(FAvisos->Textos().empty());
+    EXPECT_EQ(v.Control().Estado(), TEstadoKESU::EnEspera);
+    EXPECT_EQ(R1(), 0);
+    v.m_miCompleta->trigger();
+    EXPECT_EQ(R1(), 5);
+    // A missing file at the load names it.
+    fs::remove(FFichero);
+    FAvisos->FCajas.clear();
+    v.CargaEjecutable(FPrograma);
+    EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{"Error en programa de usuario : No encuentro el fichero de "
+                                                          "microcodigo " + FFichero});
+    EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
+  }
 }
 
 TEST_F(MainWinTest, AProgramWithAStackZoneRunsOnDLXintToItsEndAndAgain) {
@@ -388,14 +514,6 @@ TEST_F(MainWinTest, CaptionAndStatusFollowTheStateAfterAFailedOrCancelledLoad) {
     std::function<void()> carga;
     std::string estado;
   } fallos[] = {
-      {"model refused",
-       [&] {
-         v.FCreaSimulador = [](IPropietarioSimulador&, const std::vector<std::string>*, bool) {
-           return std::unique_ptr<TSimulador>();
-         };
-         v.CargaEjecutable(kes);
-       },
-       sinPrograma},
       {"processor dialog cancelled",
        [&] {
          FAceptaDialogo = false;
