@@ -293,4 +293,9 @@ void TSimuSubDLX::CambiarColorVentana(TColor color) {
   FALU->ClearBitmap();
 }
 
+void TSimuSubDLX::ColoreaEtiquetas() {
+  TSimulador::ColoreaEtiquetas();
+  for (auto& w : FUC->Cables()) w->ColoreaEtiquetas();
+}
+
 void TSimuSubDLX::MuestraUC() { FUC->MuestraAbierta(); }

@@ -53,6 +53,7 @@ public:
   void MostrarEstadisticas(const std::string& programa, int32_t instrucciones, int32_t ciclos,
                            int32_t milisegundos) override;
   void CambiarColorVentana(TColor color) override;
+  void ColoreaEtiquetas() override;
 
   // The control unit drawn opened or closed, as FUCAbierta says.
   void MuestraUC();

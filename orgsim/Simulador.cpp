@@ -72,6 +72,10 @@ void TSimulador::EjecutarCiclo() {
   Entorno.FMotivoParada = TMotivoParada::Ninguno;
 }
 
+void TSimulador::ColoreaEtiquetas() {
+  for (auto& w : FCables) w->ColoreaEtiquetas();
+}
+
 void TSimulador::ToggleMemoriaLogica() {
   Avisos().Mensaje("Opcion ToggleMemoriaLogica no implementada");
   TerminaPrograma();

@@ -40,6 +40,10 @@ public:
                                    int32_t milisegundos);
   virtual void CambiarColorVentana(TColor color) = 0;
 
+  // The wires' labels take the label colours of Entorno at once (the colours
+  // dialog); the wires themselves wait for the next recolouring.
+  virtual void ColoreaEtiquetas();
+
   // Shows the execution-state window when hidden, hides it when shown.
   void ToggleEstadoEjecucion();
 

@@ -228,6 +228,11 @@ void TWireGraph::ActualizaEtiqueta() {
   }
 }
 
+void TWireGraph::ColoreaEtiquetas() {
+  if (FEtiqueta) FEtiqueta->Actualiza();
+  for (auto& e : FEtiquetasConstante) e->SetColor(Entorno.FColorCortocircuito);
+}
+
 std::string TWireGraph::TextoValor() const {
   TWord w;
   w.FValor = FValor;

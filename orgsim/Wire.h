@@ -131,6 +131,9 @@ public:
   void AnadeSegmento(const TConfLinWire& conf);
   void Visualiza(bool mostrar);
   void ActualizaEtiqueta();
+  // The value label's background and the fixed value's label take the
+  // colours of Entorno now, whatever the wire's own colour.
+  void ColoreaEtiquetas();
 
   // The value text of the hints: plain, or name + " = " + text on the system
   // level and whenever fewer bits than the width are valid.

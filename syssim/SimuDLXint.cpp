@@ -263,6 +263,11 @@ void TSimuDLXint::MostrarEstadisticas(const std::string&, int32_t instrucciones,
 
 void TSimuDLXint::CambiarColorVentana(TColor color) { FVentana->SetColor(color); }
 
+void TSimuDLXint::ColoreaEtiquetas() {
+  TSimulador::ColoreaEtiquetas();
+  for (auto& e : FEtiquetasBus) e->SetColor(Entorno.FColorCortocircuito);
+}
+
 // ---- The view operations ----
 
 void TSimuDLXint::LimpiaCables() {

@@ -40,6 +40,7 @@ public:
   void MostrarEstadisticas(const std::string& programa, int32_t instrucciones, int32_t ciclos,
                            int32_t milisegundos) override;
   void CambiarColorVentana(TColor color) override;
+  void ColoreaEtiquetas() override;
 
   // The trap vector table as a data block at 0x00..0x5F, unless a block of
   // the program lies there.

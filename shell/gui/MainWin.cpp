@@ -13,9 +13,15 @@
 #include <filesystem>
 #include <type_traits>
 
+#include "AcercaDeDlg.h"
 #include "Arranque.h"
 #include "Auxiliares.h"
 #include "Avisos.h"
+#include "Colores.h"
+#include "ColoresDlg.h"
+#include "ConfigSistemaDlg.h"
+#include "Directorios.h"
+#include "DirectoriosSesionDlg.h"
 #include "Configuraciones.h"
 #include "DialogosInfo.h"
 #include "FichDLX.h"
@@ -143,6 +149,7 @@ TMainWin::TMainWin(std::string carpetaImagenes)
   connect(&m_timer, &QTimer::timeout, this, Protegido([this] { FControl.PasoTemporizador(); }));
 
   FMuestraSelecProc = [](TSelecProcDlg& d) { return d.exec() == QDialog::Accepted; };
+  FMuestraDialogo = [](QDialog& d) { return d.exec() == QDialog::Accepted; };
   FCreaSimulador = [this](IPropietarioSimulador& p, const std::vector<std::string>* fuentes,
                           bool dlxint) -> std::unique_ptr<TSimulador> {
     if (dlxint) return std::make_unique<TSimuDLXint>(p, fuentes, CreaDiagramaSistema(m_mdiArea, this));
@@ -260,6 +267,7 @@ void TMainWin::CreaMenus() {
   for (auto [item, fichero] : {std::pair{m_miAyudaOnLine, "ONLINE.HLP"}, std::pair{m_miAyudaEO, "EO.HLP"},
                                std::pair{m_miAyudaES, "ES.HLP"}, std::pair{m_miAyudaDLX, "DLX.HLP"}})
     Conecta(item, [fichero] { AyudaEnFichero(fichero, 0); });
+  Conecta(m_miMontador, [] { LanzaAuxiliar("montador"); });
   Conecta(m_miPasrin, [] { LanzaAuxiliar("pasrin"); });
   // The report of the last complete run.
   Conecta(m_miEstadisticas, [this] {
@@ -269,6 +277,21 @@ void TMainWin::CreaMenus() {
   });
   Conecta(m_miMicroCorto, &TMainWin::m_miMicroCortoClick);
   Conecta(m_miMicroLargo, &TMainWin::m_miMicroLargoClick);
+  Conecta(m_miElementosSistema, &TMainWin::m_miElemSistemaClick);
+  Conecta(m_miDirectorios, &TMainWin::m_miDirectoriosClick);
+  Conecta(m_miColores, &TMainWin::m_miColoresClick);
+  Conecta(m_miUCAbierta, &TMainWin::m_miUCAbiertaClick);
+  Conecta(m_miAcercaDe, &TMainWin::m_miAcercaDeClick);
+  Conecta(m_miImpresora, [] { Selectores().ConfiguraImpresora(); });
+  Conecta(m_miEstadoEjecucion, [this] {
+    if (TSimulador* s = FControl.Actual()) s->ToggleEstadoEjecucion();
+  });
+  Conecta(m_miMemoriaLogica, [this] {
+    if (TSimulador* s = FControl.Actual()) s->ToggleMemoriaLogica();
+  });
+  Conecta(m_miControl, [this] { m_tbControl->setVisible(!m_tbControl->isVisible()); });
+  Conecta(m_miMosaico, [this] { m_mdiArea->tileSubWindows(); });
+  Conecta(m_miCascada, [this] { m_mdiArea->cascadeSubWindows(); });
   Conecta(m_miControlRetardo, [this] {
     if (FRetardo) FRetardo->setVisible(!FRetardo->isVisible());
   });
@@ -285,10 +308,6 @@ void TMainWin::CreaMenus() {
       {TGrupoOrden::Colores, {m_miColores}},
       {TGrupoOrden::UC, {m_miUCAbierta}},
   };
-  FPendientes = {m_miEstadoEjecucion, m_miControl,        m_miMemoriaLogica, m_miMosaico,
-                 m_miCascada,        m_miDirectorios,    m_miElementosSistema, m_miColores, m_miImpresora,
-                 m_miUCAbierta,      m_miMontador,       m_miAcercaDe};
-  for (QAction* a : FPendientes) a->setEnabled(false);
   m_miControlRetardo->setEnabled(false);
 }
 
@@ -507,6 +526,38 @@ void TMainWin::m_miSalirClick() {
   if (Avisos().PreguntaSiNo("Esto finalizará la sesion de KESU. ¿Desea continuar?")) FinSesion();
 }
 
+void TMainWin::m_miElemSistemaClick() {
+  TConfigSistemaDlg dialogo(this, FControl.EditaSistema() != 0);
+  dialogo.Rellena(Entorno);
+  if (FMuestraDialogo(dialogo)) dialogo.Entrega(Entorno);
+}
+
+void TMainWin::m_miDirectoriosClick() {
+  // Its "&Ok" hands the directories to Entorno once all five are right.
+  TDirectoriosSesionDlg dialogo(this);
+  dialogo.Rellena(LeeDirectorios(Entorno));
+  FMuestraDialogo(dialogo);
+}
+
+void TMainWin::m_miColoresClick() {
+  TColoresDlg dialogo(this);
+  dialogo.Rellena(Entorno);
+  if (FMuestraDialogo(dialogo)) AplicaColores(dialogo.Colores(), Entorno, FControl.Actual());
+}
+
+void TMainWin::m_miUCAbiertaClick() {
+  // The item and its tool button share the check mark.
+  Entorno.FUCAbierta = m_miUCAbierta->isChecked() ? 1 : 0;
+  if (auto* s = dynamic_cast<TSimuSubDLX*>(FControl.Actual())) s->MuestraUC();
+}
+
+void TMainWin::m_miAcercaDeClick() {
+  TAcercaDeDlg dialogo(this, "KESU (Kesudora)",
+                       QString::fromUtf8("Simulador del procesador DLX: SubDLX, su ruta de datos y su unidad de "
+                                         "control,\ny DLXint, un pequeño computador con buses, cache y periféricos"));
+  FMuestraDialogo(dialogo);
+}
+
 void TMainWin::m_miCargaProgramaClick() {
   MuestraEstado(kSeleccione);
   const std::string f = Selectores().AbreFichero("Seleccione Programa a ejecutar", "",
@@ -646,8 +697,7 @@ void TMainWin::Habilita(TGrupoOrden grupo, bool activo) {
   if (grupo == TGrupoOrden::Archivo && FRecientes) FRecientes->Habilita(activo);
   auto g = FGrupos.find(grupo);
   if (g == FGrupos.end()) return;
-  for (QAction* a : g->second)
-    if (!FPendientes.count(a)) a->setEnabled(activo);
+  for (QAction* a : g->second) a->setEnabled(activo);
 }
 
 void TMainWin::LiberaPrograma() {

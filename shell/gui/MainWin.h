@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 
 class Imagenes;
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -69,6 +69,8 @@ public:
   // How the processor dialog is shown (tests answer it without a person):
   // true for OK.
   std::function<bool(TSelecProcDlg&)> FMuestraSelecProc;
+  // How the dialogs of "&Configuración" and the about box are shown: true for OK.
+  std::function<bool(QDialog&)> FMuestraDialogo;
   // Creates the simulator of the chosen model (null: the model is not available).
   std::function<std::unique_ptr<TSimulador>(IPropietarioSimulador&, const std::vector<std::string>*, bool dlxint)>
       FCreaSimulador;
@@ -106,6 +108,11 @@ private:
   void m_miMicroLargoClick();
   void CreaMicrocodigo(bool largo);
   void m_miSalirClick();
+  void m_miElemSistemaClick();
+  void m_miDirectoriosClick();
+  void m_miColoresClick();
+  void m_miUCAbiertaClick();
+  void m_miAcercaDeClick();
   // Runs a command of the menu or the tool bar under the guard.
   void Conecta(QAction* accion, void (TMainWin::*orden)());
   void Conecta(QAction* accion, std::function<void()> orden);
@@ -131,8 +138,6 @@ private:
   std::vector<std::string> FFuentes;  // of the loaded program; the simulator refers to them
   TRetardoFrm* FRetardo = nullptr;
   std::map<TGrupoOrden, std::vector<QAction*>> FGrupos;
-  // Commands whose windows and dialogs are not in the program yet.
-  std::set<QAction*> FPendientes;
   bool FManejadorInstalado = false;
   bool FConfiguracionCargada = false;
   bool FSesionTerminada = false;

@@ -22,6 +22,10 @@
 
 #include "Avisos.h"
 #include "EOBR.h"
+#include "ColoresDlg.h"
+#include "ConfigSistemaDlg.h"
+#include "DirectoriosSesionDlg.h"
+#include <QGroupBox>
 #include "Ayuda.h"
 #include "ConstructorKES.h"
 #include "Entorno.h"
@@ -52,9 +56,10 @@ struct TSimuladorPrueba : TSimulador {
   using TSimulador::TSimulador;
   static inline std::vector<std::string> FRegistro;
   static inline std::function<void(TSimuladorPrueba&)> FAlCiclo;
-  void ColorearCables() override {}
+  void ColorearCables() override { FRegistro.push_back("ColorearCables"); }
   void ActualizarVista() override { FRegistro.push_back("ActualizarVista"); }
-  void CambiarColorVentana(TColor) override {}
+  void CambiarColorVentana(TColor c) override { FRegistro.push_back("CambiarColorVentana " + std::to_string(c)); }
+  void ToggleMemoriaLogica() override { FRegistro.push_back("ToggleMemoriaLogica"); }
   void Reiniciar() override {
     FRegistro.push_back("Reiniciar");
     TSimulador::Reiniciar();
@@ -162,9 +167,8 @@ TEST_F(MainWinTest, ToolButtonsShareTheirMenuItemsAndHaveTheirPictures) {
   EXPECT_EQ(v.m_tbControl->findChild<QToolButton*>("m_pbFin")->defaultAction(), v.m_miTerminar);
   EXPECT_EQ(v.m_miCiclo->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(v.m_miReEjecucion->shortcut(), QKeySequence(Qt::Key_F11));
-  // Commands of windows and dialogs still to come are there, and disabled.
-  for (QAction* a : {v.m_miEstadisticas, v.m_miDirectorios, v.m_miColores, v.m_miMontador, v.m_miAcercaDe})
-    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  EXPECT_TRUE(v.m_miUCAbierta->isCheckable());
+  EXPECT_TRUE(v.m_tbControl->findChild<QToolButton*>("m_pbUC")->isChecked());
 }
 
 // F1 on the settings file's question at start-up, before any setting is read.
@@ -677,6 +681,141 @@ TEST_F(MainWinTest, AnEscapingExceptionIsShownStopsTheRunAndEndsTheSessionOnce) 
   QCoreApplication::processEvents();
   v.FinSesion();
   EXPECT_EQ(FAvisos->FCajas.size(), cajas + 1);  // its box, and no second ending
+}
+
+TEST_F(MainWinTest, TheSystemDialogsChangesReachTheSettingsFileAtTheEnd) {
+  auto& v = Arranca();
+  EXPECT_TRUE(v.m_miElementosSistema->isEnabled());
+  bool editable = false;
+  v.FMuestraDialogo = [&](QDialog& d) {
+    auto& c = dynamic_cast<TConfigSistemaDlg&>(d);
+    editable = c.m_efLatenciaRAfaga->isEnabled();
+    c.m_efLatenciaRAfaga->setText("14");
+    c.m_efRetardoVideo->setText("6");
+    c.m_efCiclosTS->setText("300");  // out of range: back to 1
+    c.accept();
+    return c.result() == QDialog::Accepted;
+  };
+  v.m_miElementosSistema->trigger();
+  EXPECT_TRUE(editable);
+  EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{"Valor fuera de rango [0..20]"});
+  EXPECT_EQ(Entorno.FLatenciaRafaga, 14);
+  EXPECT_EQ(Entorno.FLatenciaPantalla, 20);
+  EXPECT_EQ(Entorno.FLatenciaTeclado, 14);
+  EXPECT_EQ(Entorno.FCiclosIrq, 1);
+
+  // With a program loaded only the timer may change; Cancel changes nothing.
+  v.CargaEjecutable(Programa("prog.kes"));
+  v.FMuestraDialogo = [&](QDialog& d) {
+    auto& c = dynamic_cast<TConfigSistemaDlg&>(d);
+    editable = c.m_efLatenciaRAfaga->isEnabled();
+    EXPECT_TRUE(c.m_efCiclosTS->isEnabled());
+    c.m_efCiclosTS->setText("5");
+    return false;
+  };
+  v.m_miElementosSistema->trigger();
+  EXPECT_FALSE(editable);
+  EXPECT_EQ(Entorno.FCiclosIrq, 1);
+
+  FAvisos->FCajas.clear();
+  FAvisos->FRespuestas = {RespuestaAviso::Si};
+  v.FinSesion();
+  EXPECT_EQ(FAvisos->FCajas.size(), 1u);  // the save question
+  const std::string ini = LeeFichero(FDir + "config/KESU.ini");
+  for (const char* linea : {"[Memoria Principal]\nTam_memoria=64\nTam_pila=32\nLatencia_rafaga=14\n",
+                            "[Pantalla]\nLatencia=20\nRetardo_hardware=6\n", "[Teclado]\nLatencia=14\n"})
+    EXPECT_NE(ini.find(linea), std::string::npos) << linea << ini;
+}
+
+TEST_F(MainWinTest, WindowConfigurationAndUtilityCommands) {
+  auto& v = Arranca();
+  // Directories: the dialog's "&Ok" hands them over.
+  fs::create_directory(FDir + "otros");
+  v.FMuestraDialogo = [&](QDialog& d) {
+    auto& dd = dynamic_cast<TDirectoriosSesionDlg&>(d);
+    EXPECT_EQ(dd.m_efDirectorioDatos->text().toStdString(), FDir + "datos/");
+    dd.m_efDirectorioDatos->setText(QString::fromStdString(FDir + "otros"));
+    dd.accept();
+    return dd.result() == QDialog::Accepted;
+  };
+  v.m_miDirectorios->trigger();
+  EXPECT_EQ(Entorno.FDirDatos, FDir + "otros/");
+
+  // Montador from the auxiliary-executables directory, named when missing.
+  Entorno.FDirEjecutables = FDir + "sin_ejecutables/";
+  FAvisos->FCajas.clear();
+  v.m_miMontador->trigger();
+  EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{TextoFaltaEjecutable("montador")});
+
+  // The about box names the program.
+  std::string producto;
+  v.FMuestraDialogo = [&](QDialog& d) {
+    producto = d.findChild<QLabel*>("m_lbProducto")->text().toStdString();
+    return true;
+  };
+  v.m_miAcercaDe->trigger();
+  EXPECT_EQ(producto, "KESU (Kesudora)");
+  FSelectores->FImpresora = {true};
+  v.m_miImpresora->trigger();
+  EXPECT_TRUE(FSelectores->FImpresora.empty());
+
+  // The colours: before a cycle only the window's colour, after one the wires too.
+  v.CargaEjecutable(Programa("prog.kes"));
+  EXPECT_TRUE(v.m_miColores->isEnabled());
+  v.FMuestraDialogo = [](QDialog& d) {
+    auto& c = dynamic_cast<TColoresDlg&>(d);
+    EXPECT_EQ(c.m_gbControl->title().toStdString(), "Señales de la Unidad de control");
+    c.FBuscar[static_cast<size_t>(TFilaColor::Ventana)]->click();
+    return true;
+  };
+  FSelectores->FColores = {0x112233};
+  TSimuladorPrueba::FRegistro.clear();
+  v.m_miColores->trigger();
+  EXPECT_EQ(Entorno.FColorVentana, 0x112233);
+  EXPECT_EQ(TSimuladorPrueba::FRegistro, std::vector<std::string>{"CambiarColorVentana " + std::to_string(0x112233)});
+  v.m_miCiclo->trigger();
+  TSimuladorPrueba::FRegistro.clear();
+  v.m_miColores->trigger();
+  EXPECT_EQ(TSimuladorPrueba::FRegistro.front(), "ColorearCables");
+
+  // The tool bar, the run-state window and the opened control unit.
+  v.show();
+  v.m_miControl->trigger();
+  EXPECT_TRUE(v.m_tbControl->isHidden());
+  v.m_miControl->trigger();
+  EXPECT_FALSE(v.m_tbControl->isHidden());
+  const bool estado = v.Simulador()->VentanaEstado().Visible();
+  v.m_miEstadoEjecucion->trigger();
+  EXPECT_NE(v.Simulador()->VentanaEstado().Visible(), estado);
+  auto* uc = v.m_tbControl->findChild<QToolButton*>("m_pbUC");
+  ASSERT_TRUE(v.m_miUCAbierta->isEnabled());
+  uc->click();
+  EXPECT_EQ(Entorno.FUCAbierta, 0);
+  EXPECT_FALSE(v.m_miUCAbierta->isChecked());
+  EXPECT_FALSE(uc->isChecked());
+  v.m_miUCAbierta->trigger();
+  EXPECT_EQ(Entorno.FUCAbierta, 1);
+  EXPECT_TRUE(uc->isChecked());
+  v.m_miMosaico->trigger();
+  v.m_miCascada->trigger();
+
+  // The logical memory is the system level's alone.
+  EXPECT_FALSE(v.m_miMemoriaLogica->isEnabled());
+  v.FMuestraSelecProc = [](TSelecProcDlg& d) {
+    d.m_cbDLXint->setChecked(true);
+    return true;
+  };
+  v.CargaEjecutable(Programa("prog.kes"));
+  ASSERT_TRUE(v.m_miMemoriaLogica->isEnabled());
+  EXPECT_FALSE(v.m_miUCAbierta->isEnabled());
+  TSimuladorPrueba::FRegistro.clear();
+  v.m_miMemoriaLogica->trigger();
+  EXPECT_EQ(TSimuladorPrueba::FRegistro, std::vector<std::string>{"ToggleMemoriaLogica"});
+  v.FMuestraDialogo = [](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<TColoresDlg&>(d).m_gbControl->title().toStdString(), "Buses");
+    return false;
+  };
+  v.m_miColores->trigger();
 }
 
 TEST_F(MainWinTest, SettingsReadOnlyInPartAreNotOfferedForSaving) {
