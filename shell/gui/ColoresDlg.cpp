@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -45,6 +46,8 @@ TColoresDlg::TColoresDlg(QWidget* propietario) : QDialog(propietario) {
       auto* buscar = new QPushButton("Buscar");
       buscar->setObjectName("m_pbBuscar" + QString::number(fila));
       buscar->setIcon(IconoBoton(Entorno.FModuloRecursos, kesudib::Nombre("BUSCAR_COLOR")));
+      // Enter stays with "&Ok" after a colour has been chosen.
+      buscar->setAutoDefault(false);
       FMuestras[fila] = muestra;
       FBuscar[fila] = buscar;
       connect(buscar, &QPushButton::clicked, this, Protegido([this, fila] {
@@ -53,7 +56,10 @@ TColoresDlg::TColoresDlg(QWidget* propietario) : QDialog(propietario) {
       auto* linea = new QHBoxLayout;
       linea->addWidget(muestra);
       linea->addWidget(buscar);
-      filas->addRow(QString::fromUtf8(texto), linea);
+      // One width for every caption, so the swatches of the three groups line up.
+      auto* etiqueta = new QLabel(QString::fromUtf8(texto));
+      etiqueta->setMinimumWidth(etiqueta->fontMetrics().horizontalAdvance(QString::fromUtf8("Fondo Etiqueta señal")) + 8);
+      filas->addRow(etiqueta, linea);
       ++fila;
     }
     campos->addRow(grupo);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -47,6 +48,9 @@ TConfigSistemaDlg::TConfigSistemaDlg(QWidget* propietario, bool editable)
   PonContextoAyuda(this, ContextoAyuda);
   m_pcPageControl = new QTabWidget(this);
   m_pcPageControl->setObjectName("m_pcPageControl");
+  // Every tab in sight, none behind scroll arrows.
+  m_pcPageControl->tabBar()->setUsesScrollButtons(false);
+  m_pcPageControl->tabBar()->setExpanding(false);
 
   // "Memoria Ppal."
   m_tsMemoria = Pagina("m_tsMemoria", "Memoria Ppal.", TemaAyuda::ConfMemoriaPrincipal);
@@ -242,6 +246,10 @@ QLineEdit* TConfigSistemaDlg::Lectura(TCampoSistema campo, const char* nombre) {
   e->setObjectName(nombre);
   e->setReadOnly(true);
   e->setFocusPolicy(Qt::NoFocus);
+  // A read-out looks like one: on the dialog's own background.
+  QPalette paleta = e->palette();
+  paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+  e->setPalette(paleta);
   e->setMinimumWidth(e->fontMetrics().horizontalAdvance("00000000 bytes") + 12);
   FControles[campo] = e;
   return e;

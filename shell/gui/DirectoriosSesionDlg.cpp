@@ -35,6 +35,7 @@ TDirectoriosSesionDlg::TDirectoriosSesionDlg(QWidget* propietario) : QDialog(pro
     e->setMinimumWidth(360);
     *filas[i].campo = e;
     auto* b = Boton("Buscar", "m_pbBuscar");
+    b->setAutoDefault(false);  // Enter stays with "&Ok"
     FBuscar[i] = b;
     connect(b, &QPushButton::clicked, this, Protegido([this, e] {
               const std::string d = FEligeDirectorio(this, e->text().toStdString());

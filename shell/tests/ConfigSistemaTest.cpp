@@ -5,6 +5,7 @@
 
 #include "Avisos.h"
 #include "CarpetaPrueba.h"
+#include "DefectosSistema.h"
 #include "ConfigSistema.h"
 #include "Directorios.h"
 #include "Entorno.h"
@@ -12,31 +13,11 @@
 namespace {
 using C = TCampoSistema;
 
-// The settings' defaults.
-void Defectos(TEntorno& e) {
-  e.FLatenciaRafaga = 10;
-  e.FTamMemoria = 64;
-  e.FTamPila = 32;
-  e.FLatenciaMemoria = 15;
-  e.FNumBloques = 32;
-  e.FTamBloque = 32;
-  e.FCiclosIrq = 1;
-  e.FLatenciaDisco = 10;
-  e.FTransferenciaDisco = 50;
-  e.FPosicionamientoDisco = 15;
-  e.FCaras = 2;
-  e.FCilindros = 8;
-  e.FSectores = 4;
-  e.FBytesPorSector = 256;
-  e.FFicheroDisco = "hd.dat";
-  e.FRetardoHardware = 0;
-}
-
 class ConfigSistemaTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ReiniciaEntorno();
-    Defectos(Entorno);
+    DefectosSistema(Entorno);
   }
   TConfigSistema Abierto(bool editable = true) {
     TConfigSistema c(editable);

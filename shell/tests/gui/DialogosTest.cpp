@@ -12,6 +12,7 @@
 #include "Avisos.h"
 #include "Ayuda.h"
 #include "ColoresDlg.h"
+#include "../DefectosSistema.h"
 #include "ConfigSistemaDlg.h"
 #include "DirectoriosSesionDlg.h"
 #include "Selectores.h"
@@ -21,27 +22,9 @@
 namespace {
 using C = TCampoSistema;
 
-void Defectos(TEntorno& e) {
-  e.FLatenciaRafaga = 10;
-  e.FTamMemoria = 64;
-  e.FTamPila = 32;
-  e.FLatenciaMemoria = 15;
-  e.FNumBloques = 32;
-  e.FTamBloque = 32;
-  e.FCiclosIrq = 1;
-  e.FLatenciaDisco = 10;
-  e.FTransferenciaDisco = 50;
-  e.FPosicionamientoDisco = 15;
-  e.FCaras = 2;
-  e.FCilindros = 8;
-  e.FSectores = 4;
-  e.FBytesPorSector = 256;
-  e.FFicheroDisco = "hd.dat";
-}
-
 class DialogosTest : public ::testing::Test {
 protected:
-  void SetUp() override { Defectos(Entorno); }
+  void SetUp() override { DefectosSistema(Entorno); }
   TSesionPrueba FSesion;
   GuionAvisos FAvisos;
   GuionSelectores FSelectores;
