@@ -74,6 +74,31 @@ TEST_F(CicloSistema, AStoreToTheControlRegisterRunsTheRangeOneBlockPerCycle) {
   EXPECT_TRUE(b.Bloque(16).FValido);  // the code
 }
 
+// Command 2 copies each dirty block of the range back to main memory as it
+// invalidates it; clean blocks go without a copy-back.
+TEST_F(CicloSistema, CopyBackAndInvalidateLeavesTheStoresInMainMemory) {
+  Carga({LHI(1, 0xFFFF), ORI(1, 1, 0x8FA0), ADDI(2, 0, int32_t(Datos)), SW(0, 1, 2), ADDI(2, 2, 0x2F), SW(4, 1, 2),
+         ADDI(3, 0, 77), SW(int32_t(Datos) + 4, 0, 3), SW(int32_t(Datos) + 0x28, 0, 3), ADDI(3, 0, 2), SB(8, 1, 3),
+         TRAP(0)},
+        std::vector<uint8_t>(0x40));
+  Calienta(Codigo, 0x40);
+  Calienta(Datos, 0x30);
+  Ejecuta();
+  EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
+  EXPECT_TRUE(FAvisos->FCajas.empty());
+  const TListBloques& b = *FSim->MC()->Bloques();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(b.Bloque(i).FValido) << i;
+    EXPECT_FALSE(b.Bloque(i).FSucio) << i;
+  }
+  EXPECT_EQ(Entorno.FBloquesCopiados, 2u);  // blocks 0 and 2; block 1 was clean
+  for (uint32_t a : {Datos + 4, Datos + 0x28}) {
+    TVectorBytes bytes(0, 3);
+    FSim->Memoria().LeeBloque(int32_t(a), 4, bytes);
+    EXPECT_EQ(bytes.LeeByte(3), 77) << a;
+  }
+}
+
 TEST_F(CicloSistema, InterruptsArePrioritisedAndTheEntryTakesFourCycles) {
   Carga({STI(), NOP(), NOP(), TRAP(0)});
   Calienta(Codigo, 0x20);
