@@ -1,6 +1,7 @@
 // The timings of the system cycle: hits, fills, device accesses, range
 // commands, traps and interrupts, cycle by cycle.
 #include "ProgramaDLXint.h"
+#include "ListaBreakPoint.h"
 #include "TablaInstrucciones.h"
 
 using namespace dlx;
@@ -96,6 +97,43 @@ TEST_F(CicloSistema, CopyBackAndInvalidateLeavesTheStoresInMainMemory) {
     TVectorBytes bytes(0, 3);
     FSim->Memoria().LeeBloque(int32_t(a), 4, bytes);
     EXPECT_EQ(bytes.LeeByte(3), 77) << a;
+  }
+}
+
+// A breakpoint stops at the fetch of its instruction and a watch at the access
+// to its word; with every access a hit the instruction still completes in the
+// cycle that stops.
+TEST_F(CicloSistema, BreakpointsAndWatchesStopInTheCycleThatStillCompletes) {
+  struct Caso {
+    uint8_t tipo;
+    uint32_t direccion;
+    uint32_t pc;  // after the stop
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {TBreakPoint::Instruccion, Codigo + 4, Codigo + 8, "BreakPoint en dirección 0x00000104"},
+      {TBreakPoint::WatchDatos, Datos, Codigo + 12, "Watch en dirección 0x00002000"},
+      {TBreakPoint::WatchPila, Pila + 0xFC, Codigo + 20, "Watch en dirección 0x000080FC"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    FAvisos->FCajas.clear();
+    Carga({ADDI(1, 0, 7), ADDI(2, 0, 8), SW(int32_t(Datos), 0, 1), ORI(14, 0, Pila + 0x100), I(0x37, 14, 2, 0),
+           TRAP(0)});
+    Calienta(Codigo, 0x20);
+    Calienta(Datos, 16);
+    Calienta(Pila + 0xF0, 16);
+    FSim->BreakPoints().Anade(c.direccion, true, c.tipo);
+    Ejecuta();
+    EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::PuntoParada);
+    EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{c.mensaje});
+    EXPECT_EQ(FSim->UCP()->GetPC(), c.pc);
+    EXPECT_TRUE(Entorno.FInstruccionCompletada);
+    Ejecuta();
+    EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
+    EXPECT_EQ(Palabra(Datos), 7u);
+    EXPECT_EQ(Palabra(Pila + 0xFC), 8u);
+    FSim->BreakPoints().Clear();
   }
 }
 
