@@ -180,9 +180,11 @@ bool TConfigSistema::TecleaRetardo(const std::string& texto) {
 }
 
 bool TConfigSistema::Acepta() {
-  // Every check runs, whatever an earlier exit check found.
-  for (const auto& f : kComprobaciones) Sale(f.campo);
-  if (Valor(C::TamPila).value_or(0) <= Valor(C::TamMemoria).value_or(0)) return true;
+  // Every check of a field the user can change runs, whatever an earlier exit
+  // check found; the others hold what the settings gave and cannot be mended here.
+  for (const auto& f : kComprobaciones)
+    if (Editable(f.campo)) Sale(f.campo);
+  if (!Editable(C::TamPila) || Valor(C::TamPila).value_or(0) <= Valor(C::TamMemoria).value_or(0)) return true;
   Avisos().Error("La configuracion de memoria no es correcta.");
   return false;
 }

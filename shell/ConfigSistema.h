@@ -69,7 +69,8 @@ public:
   bool TecleaRetardo(const std::string& texto);
 
   // OK: every check in order, each failure with its message and its field
-  // corrected, then the memory test. True when the dialog may close.
+  // corrected, then the memory test; fields that cannot be edited now are
+  // left as they came. True when the dialog may close.
   bool Acepta();
   // The values into Entorno, with the latencies derived from them.
   void Entrega(TEntorno& entorno) const;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -282,12 +283,8 @@ void TConfigSistemaDlg::Rellena(const TEntorno& entorno) {
 QString TConfigSistemaDlg::Texto(TCampoSistema campo) const { return EditDe(Control(campo))->text(); }
 
 void TConfigSistemaDlg::Sale(TCampoSistema campo) {
-  if (FComprobando || !FLogica.Editable(campo)) return;
-  FComprobando = true;
-  struct Fin {
-    bool& f;
-    ~Fin() { f = false; }
-  } fin{FComprobando};
+  if (FComprobando || FCerrado || !FLogica.Editable(campo)) return;
+  const QScopedValueRollback<bool> comprobando(FComprobando, true);
   FLogica.Escribe(campo, Texto(campo).toStdString());
   FLogica.Sale(campo);
   Muestra();
@@ -308,13 +305,14 @@ void TConfigSistemaDlg::Lee() {
 
 void TConfigSistemaDlg::accept() {
   if (FComprobando) return;
-  FComprobando = true;
-  struct Fin {
-    bool& f;
-    ~Fin() { f = false; }
-  } fin{FComprobando};
+  const QScopedValueRollback<bool> comprobando(FComprobando, true);
   Lee();
   const bool ok = FLogica.Acepta();
   Muestra();
   if (ok) QDialog::accept();
+}
+
+void TConfigSistemaDlg::done(int resultado) {
+  FCerrado = true;
+  QDialog::done(resultado);
 }

@@ -33,6 +33,8 @@ public:
   QString Texto(TCampoSistema campo) const;
 
   void accept() override;
+  // Closing, however it is done, checks no field any more.
+  void done(int resultado) override;
 
   QTabWidget* m_pcPageControl;
   QWidget *m_tsMemoria, *m_tsPantalla, *m_tsCache, *m_tsTeclado, *m_tsTemporizador, *m_tsDiscoDuro, *m_tsBus;
@@ -59,4 +61,5 @@ private:
   TConfigSistema FLogica;
   std::map<TCampoSistema, QWidget*> FControles;
   bool FComprobando = false;  // a check's message box takes the focus away
+  bool FCerrado = false;      // the focused field loses its focus as the dialog goes
 };

@@ -223,6 +223,21 @@ TEST_F(ConfigSistemaTest, OkHandsBackEveryValueAndTheDerivedLatencies) {
   EXPECT_EQ(e.FPosicionamientoDisco, 3);
 }
 
+TEST_F(ConfigSistemaTest, ReadOnlyOkChecksOnlyTheTimer) {
+  // A stack larger than the memory can come from a settings file that lacks
+  // its key; with a program loaded it cannot be mended, and does not stop OK.
+  Entorno.FTamMemoria = 16;
+  auto c = Abierto(false);
+  c.Escribe(C::CiclosIrq, "25");
+  EXPECT_TRUE(c.Acepta());
+  EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{"Valor fuera de rango [0..20]"});
+  TEntorno e;
+  c.Entrega(e);
+  EXPECT_EQ(e.FTamPila, 32);
+  EXPECT_EQ(e.FTamMemoria, 16);
+  EXPECT_EQ(e.FCiclosIrq, 1);
+}
+
 TEST_F(ConfigSistemaTest, ReadOnlyLeavesOnlyTheTimerEditable) {
   for (bool editable : {true, false}) {
     TConfigSistema c(editable);

@@ -138,6 +138,19 @@ TEST_F(DialogosTest, LeavingAFieldChecksItAndOkChecksEveryField) {
   EXPECT_EQ(e.FLatenciaPantalla, 17);
 }
 
+TEST_F(DialogosTest, CancelChecksNothing) {
+  TConfigSistemaDlg d(nullptr, true);
+  d.Rellena(Entorno);
+  d.show();
+  d.m_pcPageControl->setCurrentWidget(d.m_tsDiscoDuro);
+  d.m_efCaras->setFocus();
+  d.m_efCaras->setText("3");
+  d.m_pbCancelar->click();
+  emit d.m_efCaras->editingFinished();  // as the closing window takes the focus away
+  EXPECT_TRUE(FAvisos->FCajas.empty());
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
 TEST_F(DialogosTest, DirectoriesDialogBrowsesAndRefusesAWrongRow) {
   const std::string dir = FSesion.FDir;
   std::filesystem::create_directory(dir + "datos");
