@@ -1,12 +1,15 @@
 #include "ESKHD.h"
 
 #include "Excepciones.h"
+#include "VentanasSistema.h"
 
 TESKHD::TESKHD(const TConfES& conf) : TESPeriferico(conf) {
   Reset();
   FDisco = std::make_unique<TDiscoDuro>(conf.Propietario, Entorno.FDirDatos + Entorno.FFicheroDisco, Entorno.FCilindros,
                                         Entorno.FCaras, Entorno.FSectores, Entorno.FBytesPorSector);
 }
+
+TESKHD::~TESKHD() { LiberaVigilada(FMapa); }
 
 void TESKHD::Reset() {
   FRegSector = FRegCilindro = FRegCabeza = FRegEstado = 0;
@@ -144,7 +147,18 @@ void TESKHD::GuardaDato() {
 
 bool TESKHD::ShowPopup(uint32_t, int32_t x, int32_t y) {
   return MuestraMenuDispositivo("MiElemPopUp_HD",
-                                {{"&Contenido disco duro", "miNotif_KHD_1"},
-                                 {"&Información controlador", "miNotif_KHD_2"}},
+                                {{"&Contenido disco duro", "miNotif_KHD_1", [this] { MuestraContenido(); }},
+                                 {"&Información controlador", "miNotif_KHD_2", [this] { MuestraControlador(); }}},
                                 "miNotif_KHD", x, y);
 }
+
+void TESKHD::MuestraContenido() {
+  auto* v = VentanaVigilada<TVentanaElemento>(FMapa);
+  if (!v) {
+    v = VentanasSistema().MapaDisco(FDisco.get());
+    FMapa = v->Guarda();
+  }
+  v->Activa();
+}
+
+void TESKHD::MuestraControlador() { VentanasSistema().DialogoHD(DatosRegHD(*this)); }

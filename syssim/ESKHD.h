@@ -30,12 +30,16 @@ public:
   // Opens (formatting it first when missing) the image named by the settings
   // in the data directory, with the configured geometry.
   explicit TESKHD(const TConfES& conf);
+  ~TESKHD() override;
 
   void Reset() override;
   bool AccesoRegistro() override;
   // One cycle of the command in progress (states 1 to 3).
   void Avanza();
   bool ShowPopup(uint32_t teclas, int32_t x, int32_t y) override;
+  // "Contenido disco duro": the disk map, made anew after each close.
+  void MuestraContenido();
+  void MuestraControlador();
 
   TDiscoDuro& Disco() { return *FDisco; }
 
@@ -48,6 +52,7 @@ public:
   uint8_t FFase = Reposo;
   // The sector a command works on, latched when it is accepted.
   uint8_t FSectorComando = 0, FCilindroComando = 0, FCabezaComando = 0;
+  std::shared_ptr<TVentanaElemento*> FMapa;  // the disk map while open
 
 protected:
   int32_t LatenciaAcceso() const override { return Entorno.FLatenciaDisco; }

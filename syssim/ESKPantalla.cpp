@@ -3,11 +3,15 @@
 #include "Excepciones.h"
 #include "MapaSistema.h"
 #include "Utilidades.h"
+#include "VentanasSistema.h"
+
+TESKPantalla::~TESKPantalla() { LiberaVigilada(FVentana); }
 
 void TESKPantalla::Reset() {
   FLatencia = Entorno.FLatenciaPantalla;
   for (int32_t f = 0; f < kFilas; ++f)
     for (int32_t c = 0; c < kColumnas; ++c) EscribeCelda(f, c, 7, 0x20);
+  Refresca();
   SetActivo(false);
 }
 
@@ -39,7 +43,26 @@ size_t TESKPantalla::Posicion(uint32_t direccion) {
 
 uint8_t TESKPantalla::LeeByte(uint32_t direccion) const { return FMemoria[Posicion(direccion)]; }
 
-void TESKPantalla::EscribeByte(uint32_t direccion, uint8_t b) { FMemoria[Posicion(direccion)] = b; }
+void TESKPantalla::EscribeByte(uint32_t direccion, uint8_t b) {
+  FMemoria[Posicion(direccion)] = b;
+  Refresca();
+}
+
+void TESKPantalla::Refresca() {
+  if (auto* v = VentanaVigilada<TVentanaPantalla>(FVentana)) v->Refresca();
+}
+
+void TESKPantalla::VerPantalla() {
+  auto* v = VentanaVigilada<TVentanaPantalla>(FVentana);
+  if (!v) {
+    v = VentanasSistema().Pantalla(
+        [this](int32_t f, int32_t c, uint8_t& a, uint8_t& ch) { LeeCelda(f, c, a, ch); });
+    FVentana = v->Guarda();
+  }
+  v->Activa();
+}
+
+void TESKPantalla::MuestraControlador() { VentanasSistema().DialogoPantalla(DatosRegPantalla(*this)); }
 
 bool TESKPantalla::AccesoRegistro() {
   const bool byte = FTamano == LineaTamano::Byte;
@@ -60,7 +83,7 @@ bool TESKPantalla::AccesoRegistro() {
 
 bool TESKPantalla::ShowPopup(uint32_t, int32_t x, int32_t y) {
   return MuestraMenuDispositivo("MiElemPopUp",
-                                {{"Ver Pantalla", "miNotif_KPant_1"},
-                                 {"&Información controlador", "miNotif_KTEC_2"}},
+                                {{"Ver Pantalla", "miNotif_KPant_1", [this] { VerPantalla(); }},
+                                 {"&Información controlador", "miNotif_KTEC_2", [this] { MuestraControlador(); }}},
                                 "miNotif_KPant_3", x, y);
 }

@@ -1,6 +1,9 @@
 #include "ESKTeclado.h"
 
 #include "Excepciones.h"
+#include "VentanasSistema.h"
+
+TESKTeclado::~TESKTeclado() { LiberaVigilada(FVentana); }
 
 void TESKTeclado::Reset() {
   FRegDatos = FRegControl = FRegEstado = 0;
@@ -35,7 +38,18 @@ void TESKTeclado::PulsaTecla(uint8_t codigo) {
 
 bool TESKTeclado::ShowPopup(uint32_t, int32_t x, int32_t y) {
   return MuestraMenuDispositivo("MiElemPopUp_Teclado",
-                                {{"&Ver teclado", "miNotif_KTEC_1"},
-                                 {"&Información controlador", "miNotif_KTEC_2"}},
+                                {{"&Ver teclado", "miNotif_KTEC_1", [this] { VerTeclado(); }},
+                                 {"&Información controlador", "miNotif_KTEC_2", [this] { MuestraControlador(); }}},
                                 "miNotif_KTEC_3", x, y);
 }
+
+void TESKTeclado::VerTeclado() {
+  auto* v = VentanaVigilada<TVentanaElemento>(FVentana);
+  if (!v) {
+    v = VentanasSistema().Teclado([this](uint8_t codigo) { PulsaTecla(codigo); });
+    FVentana = v->Guarda();
+  }
+  v->Activa();
+}
+
+void TESKTeclado::MuestraControlador() { VentanasSistema().DialogoTeclado(DatosRegTeclado(*this)); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ESPeriferico.h"
+#include "VentanasSistema.h"
 
 void TESTempSis::Reset() {
   FCiclos = 0;
@@ -28,8 +29,10 @@ void TESTempSis::Tick() {
 }
 
 bool TESTempSis::ShowPopup(uint32_t, int32_t x, int32_t y) {
-  auto m = MenuVentanas("MiElemPopUp_TS", {{"&Información controlador", "miNotif_KTS_1"}});
+  auto m = MenuVentanas("MiElemPopUp_TS", {{"&Información controlador", "miNotif_KTS_1", [this] { MuestraControlador(); }}});
   m->Items.push_back(ItemAyuda("¿Qué es esto?", "miNotif_KTS_3"));
   MuestraPopup(std::move(m), x, y);
   return true;
 }
+
+void TESTempSis::MuestraControlador() { VentanasSistema().DialogoTempSis(DatosRegTempSis(*this)); }

@@ -13,6 +13,7 @@ public:
   void Tick();
   uint8_t LeeCiclosIrq() const { return Entorno.FCiclosIrq; }
   bool ShowPopup(uint32_t teclas, int32_t x, int32_t y) override;
+  void MuestraControlador();
 
   int32_t FCiclos = 0;
 };

@@ -34,3 +34,29 @@ std::unique_ptr<IProgresoDisco> TVentanasSistemaSinPantalla::ProgresoDisco(TSupe
   FProgresos.emplace_back();
   return std::make_unique<TProgresoSinPantalla>(FProgresos, FProgresos.size() - 1);
 }
+
+TVentanaPantalla* TVentanasSistemaSinPantalla::Pantalla(TLectorCelda lector) {
+  FPantalla = new TVentanaSistemaSinPantalla;
+  FPantalla->FLector = std::move(lector);
+  ++FVentanasCreadas;
+  return FPantalla;
+}
+
+TVentanaElemento* TVentanasSistemaSinPantalla::Teclado(std::function<void(uint8_t)> alPulsar) {
+  FTeclado = new TVentanaSistemaSinPantalla;
+  FTeclado->FAlPulsar = std::move(alPulsar);
+  ++FVentanasCreadas;
+  return FTeclado;
+}
+
+TVentanaElemento* TVentanasSistemaSinPantalla::MapaDisco(TDiscoDuro* disco) {
+  FMapa = new TVentanaSistemaSinPantalla;
+  FMapa->FDisco = disco;
+  ++FVentanasCreadas;
+  return FMapa;
+}
+
+void LiberaVigilada(std::shared_ptr<TVentanaElemento*>& guarda) {
+  if (TVentanaElemento* v = VentanaVigilada<TVentanaElemento>(guarda)) v->Libera();
+  guarda.reset();
+}

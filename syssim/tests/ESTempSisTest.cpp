@@ -78,7 +78,7 @@ TEST_F(ESTempSisTest, SuMenu) {
   EXPECT_EQ(m->Name, "MiElemPopUp_TS");
   ASSERT_EQ(m->Items.size(), 3u);
   EXPECT_EQ(m->Items[0].Caption, "&Información controlador");
-  EXPECT_FALSE(m->Items[0].Enabled);
+  EXPECT_TRUE(m->Items[0].Enabled);
   EXPECT_EQ(m->Items[2].Name, "miNotif_KTS_3");
 }
 }  // namespace
