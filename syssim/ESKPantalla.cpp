@@ -49,11 +49,11 @@ void TESKPantalla::EscribeByte(uint32_t direccion, uint8_t b) {
 }
 
 void TESKPantalla::Refresca() {
-  if (auto* v = VentanaVigilada<TVentanaPantalla>(FVentana)) v->Refresca();
+  if (auto* v = VentanaVigilada<TVentanaInspeccion>(FVentana)) v->Refresca();
 }
 
 void TESKPantalla::VerPantalla() {
-  auto* v = VentanaVigilada<TVentanaPantalla>(FVentana);
+  auto* v = VentanaVigilada<TVentanaInspeccion>(FVentana);
   if (!v) {
     v = VentanasSistema().Pantalla(
         [this](int32_t f, int32_t c, uint8_t& a, uint8_t& ch) { LeeCelda(f, c, a, ch); });

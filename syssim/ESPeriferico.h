@@ -20,6 +20,8 @@ inline bool CuentaVencida(int32_t& cuenta) {
   return true;
 }
 
+class TVentanaElemento;
+
 struct TItemVentana {
   const char* Caption;
   const char* Name;

@@ -35,7 +35,7 @@ std::unique_ptr<IProgresoDisco> TVentanasSistemaSinPantalla::ProgresoDisco(TSupe
   return std::make_unique<TProgresoSinPantalla>(FProgresos, FProgresos.size() - 1);
 }
 
-TVentanaPantalla* TVentanasSistemaSinPantalla::Pantalla(TLectorCelda lector) {
+TVentanaInspeccion* TVentanasSistemaSinPantalla::Pantalla(TLectorCelda lector) {
   FPantalla = new TVentanaSistemaSinPantalla;
   FPantalla->FLector = std::move(lector);
   ++FVentanasCreadas;

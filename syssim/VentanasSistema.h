@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ListaVentanas.h"
+#include "VentanasRutaDatos.h"
 #include "Servicio.h"
 #include "TextosDispositivos.h"
 
@@ -23,14 +23,6 @@ public:
   virtual void Avanza() = 0;
 };
 
-// The screen window: closing it only minimises it, so the screen
-// controller keeps it from its first opening to its own end.
-class TVentanaPantalla : public TVentanaElemento {
-public:
-  // Asks for a repaint; many asks before the next paint cost one paint.
-  virtual void Refresca() = 0;
-};
-
 class IVentanasSistema {
 public:
   virtual ~IVentanasSistema() = default;
@@ -41,7 +33,10 @@ public:
   // The windows below are shown at once. The keyboard window and the disk
   // map free themselves when the user closes them; their element watches
   // them through their guard and frees them at its own end.
-  virtual TVentanaPantalla* Pantalla(TLectorCelda lector) = 0;
+  // The screen window: closing it only minimises it, so the screen
+  // controller keeps it from its first opening to its own end. Refresca
+  // asks for a repaint; many asks before the next paint cost one paint.
+  virtual TVentanaInspeccion* Pantalla(TLectorCelda lector) = 0;
   // Every character the user types goes to alPulsar.
   virtual TVentanaElemento* Teclado(std::function<void(uint8_t)> alPulsar) = 0;
   virtual TVentanaElemento* MapaDisco(TDiscoDuro* disco) = 0;
@@ -57,9 +52,10 @@ IVentanasSistema& VentanasSistema();
 std::unique_ptr<IVentanasSistema> InstalaVentanasSistema(std::unique_ptr<IVentanasSistema> nuevo);
 
 // A device window that shows nothing and keeps what it was given.
-class TVentanaSistemaSinPantalla : public TVentanaPantalla {
+class TVentanaSistemaSinPantalla : public TVentanaInspeccion {
 public:
   void Activa() override { ++FActivaciones; }
+  void Minimiza() override {}
   void Libera() override { delete this; }
   void Refresca() override { ++FRefrescos; }
   // What the user's closing does to a window that frees itself.
@@ -85,7 +81,7 @@ public:
     bool Liberado = false;
   };
   std::unique_ptr<IProgresoDisco> ProgresoDisco(TSuperficie* propietario) override;
-  TVentanaPantalla* Pantalla(TLectorCelda lector) override;
+  TVentanaInspeccion* Pantalla(TLectorCelda lector) override;
   TVentanaElemento* Teclado(std::function<void(uint8_t)> alPulsar) override;
   TVentanaElemento* MapaDisco(TDiscoDuro* disco) override;
   void DialogoPantalla(const TDatosRegPantallaDlg& datos) override { FDialogosPantalla.push_back(datos); }

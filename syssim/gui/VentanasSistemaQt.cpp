@@ -1,43 +1,39 @@
 #include "VentanasSistemaQt.h"
 
-#include <QDialog>
-#include <QProgressBar>
-#include <QVBoxLayout>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 
-#include "BombaMensajes.h"
 #include "EstadisticasSisDlg.h"
+#include "MapaHDFrm.h"
+#include "PantallaFrm.h"
+#include "RegHDDlg.h"
+#include "RegPantallaDlg.h"
+#include "RegTecladoDlg.h"
+#include "RegTempSisDlg.h"
+#include "TecladoFrm.h"
 #include "VentanasSistema.h"
+#include "VerificaHDFrm.h"
 
 namespace {
-// "Disco Duro": a tool window on top, without border icons, with one bar.
-class TVerificaHDFrm : public IProgresoDisco {
-public:
-  explicit TVerificaHDFrm(QWidget* principal) : FVentana(principal) {
-    FVentana.setObjectName("VerificaHDFrm");
-    FVentana.setWindowTitle("Disco Duro");
-    FVentana.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* capa = new QVBoxLayout(&FVentana);
-    FBarra = new QProgressBar(&FVentana);
-    FBarra->setObjectName("m_Progress");
-    FBarra->setMinimumWidth(300);
-    capa->addWidget(FBarra);
-    FVentana.show();
+// Shows the window as a child of the area with its frame fitted to what the
+// window asks for, within the area; centred when asked.
+void MuestraAjustada(TVentanaHija* v, QMdiArea* area, bool centrada) {
+  MuestraHija(v, area);
+  QWidget* marco = v->Marco();
+  if (marco == v) {
+    v->resize(v->sizeHint());
+    return;
   }
-  void Inicia(int32_t minimo, int32_t maximo, const std::string& caption) override {
-    FBarra->setRange(minimo, maximo);
-    FBarra->setValue(minimo);
-    FVentana.setWindowTitle(QString::fromStdString(caption));
-    BombaMensajes::Procesa();
-  }
-  void Avanza() override {
-    FBarra->setValue(FBarra->value() + 1);
-    BombaMensajes::Procesa();
-  }
-
-private:
-  QDialog FVentana;
-  QProgressBar* FBarra;
-};
+  const QSize disponible = area->viewport()->size();
+  QSize tam = marco->sizeHint();
+  if (disponible.width() > 100 && disponible.height() > 100) tam = tam.boundedTo(disponible);
+  marco->resize(tam);
+  if (centrada)
+    marco->move(std::max(0, (disponible.width() - tam.width()) / 2),
+                std::max(0, (disponible.height() - tam.height()) / 2));
+}
 
 class TVentanasSistemaQt : public IVentanasSistema {
 public:
@@ -45,6 +41,26 @@ public:
   std::unique_ptr<IProgresoDisco> ProgresoDisco(TSuperficie*) override {
     return std::make_unique<TVerificaHDFrm>(FPrincipal);
   }
+  TVentanaInspeccion* Pantalla(TLectorCelda lector) override {
+    auto* v = new TPantallaFrm(std::move(lector));
+    MuestraAjustada(v, Area(), true);
+    return v;
+  }
+  TVentanaElemento* Teclado(std::function<void(uint8_t)> alPulsar) override {
+    auto* v = new TTecladoFrm(std::move(alPulsar));
+    MuestraAjustada(v, Area(), false);
+    return v;
+  }
+  TVentanaElemento* MapaDisco(TDiscoDuro* disco) override {
+    auto* v = new TMapaHDFrm;
+    v->Inicia(disco);
+    MuestraAjustada(v, Area(), false);
+    return v;
+  }
+  void DialogoPantalla(const TDatosRegPantallaDlg& datos) override { Modal<TRegPantallaDlg>(datos); }
+  void DialogoTeclado(const TDatosRegTecladoDlg& datos) override { Modal<TRegTecladoDlg>(datos); }
+  void DialogoHD(const TDatosRegHDDlg& datos) override { Modal<TRegHDDlg>(datos); }
+  void DialogoTempSis(const TDatosRegTempSisDlg& datos) override { Modal<TRegTempSisDlg>(datos); }
   void Estadisticas(const std::vector<std::string>& lineas) override {
     TEstadisticasSisDlg d(FPrincipal);
     d.SetLineas(lineas);
@@ -52,8 +68,16 @@ public:
   }
 
 private:
-  QWidget* FPrincipal;
-  QMdiArea* FArea;
+  QMdiArea* Area() const { return FArea.data(); }
+  template <class D, class Datos>
+  void Modal(const Datos& datos) {
+    QWidget* padre = QApplication::activeWindow();
+    D d(padre ? padre : FPrincipal.data());
+    d.Carga(datos);
+    d.exec();
+  }
+  QPointer<QWidget> FPrincipal;
+  QPointer<QMdiArea> FArea;
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 // their comments say: the four of both models give the results SubDLX
 // gives; those of the devices run with the timer interrupting, with the
 // tests' short latencies and with the settings' defaults.
+#include "CarpetaPrueba.h"
 #include "FuentesPrueba.h"
 #include "ProgramaDLXint.h"
 
@@ -143,6 +144,23 @@ TEST_P(EjemplosDispositivos, EcoEscribeLasTeclasHastaElPunto) {
   EXPECT_EQ(Atributos(0, 0, 9), std::vector<int>(9, 7));
   EXPECT_EQ(Palabra(Simbolo("teclas")), 9u);
   EXPECT_EQ(Palabra(Simbolo("punto")), 1u);
+  EXPECT_EQ(R(14), Simbolo("cima"));
+}
+
+TEST_P(EjemplosDispositivos, DiscoEscribeUnSectorLoLeeConIRQ5YLoMuestra) {
+  const std::string texto = "Disco DLXint: sector 2, cara 1, cilindro 1";
+  CargaFichero(Ensambla("disco.s"));
+  TerminaBien(Ejecuta());
+  EXPECT_EQ(Palabra(Simbolo("listo")), 1u);
+  // The record of cylinder 1, head 1, sector 2 of the default geometry.
+  const std::string imagen = LeeFichero(FDir + "/hd.dat");
+  ASSERT_EQ(imagen.size(), 17418u);
+  std::string sector = texto;
+  sector.resize(256, '\0');
+  EXPECT_EQ(imagen.substr(3546 + 16, 256), sector);
+  EXPECT_EQ(Texto(5, 10, int(texto.size()) + 1), texto + " ");
+  EXPECT_EQ(Atributos(5, 10, 2), (std::vector<int>{0x1E, 0x1E}));
+  EXPECT_EQ(Palabra(Simbolo("leidos")), 0x44697363u);  // "Disc"
   EXPECT_EQ(R(14), Simbolo("cima"));
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// "Temporizador del sistema": the interrupt period and the cycles counted.
+#include <QDialog>
+
+#include "TextosDispositivos.h"
+
+class QLineEdit;
+
+class TRegTempSisDlg : public QDialog {
+  Q_OBJECT
+public:
+  explicit TRegTempSisDlg(QWidget* padre = nullptr);
+  void Carga(const TDatosRegTempSisDlg& d);
+
+  QLineEdit *m_efFrecuencia, *m_efCiclosTranscurridos;
+};
