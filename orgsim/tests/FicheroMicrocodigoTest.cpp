@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+#include <stdexcept>
 #include <random>
 
 #include "EODecodEval.h"
@@ -40,7 +40,7 @@ protected:
     Entorno.FFicheroMicrocodigo = f;
     return f;
   }
-  // The line of the file at which a decode line for ADDI goes: the last decode line.
+  // Where a decode line of ours goes: after the last built-in one, line 18.
   static constexpr size_t FinDecodificacion = 18;
   // ADDI rd := rs1 + immediate through the file: its decode line and micro lines.
   std::vector<std::string> ConADDI() const {
