@@ -13,6 +13,30 @@
 #include <functional>
 #include <string>
 
+// Closes whatever modal windows are up, the innermost first.
+inline void CierraModales() {
+  for (int vez = 0; vez < 10; ++vez) {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    if (auto* d = qobject_cast<QDialog*>(w))
+      d->reject();
+    else
+      w->close();
+  }
+}
+
+// Runs mira on the dialog, and closes it with a failure when mira leaves it
+// open (a failed ASSERT returns early).
+template <typename D, typename F>
+void MiraYCierra(D* d, F&& mira) {
+  QPointer<QWidget> visto(d);
+  mira(d);
+  if (visto && visto->isVisible() && QApplication::activeModalWidget() == visto) {
+    ADD_FAILURE() << "the " << D::staticMetaObject.className() << " was left open";
+    CierraModales();
+  }
+}
+
 template <typename D>
 class EsperaDialogo {
 public:
@@ -32,12 +56,7 @@ private:
     if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
       FTimer.stop();  // the look may run an event loop of its own
       FVisto = true;
-      QPointer<QWidget> visto(d);
-      FMira(d);
-      if (visto && visto->isVisible() && QApplication::activeModalWidget() == visto) {
-        ADD_FAILURE() << "the " << D::staticMetaObject.className() << " was left open";
-        CierraModales();
-      }
+      MiraYCierra(d, FMira);
       return;
     }
     if (FReloj.elapsed() < FLimite) return;
@@ -48,17 +67,6 @@ private:
                   << (otro ? ", but a " + std::string(otro->metaObject()->className()) + " did" : std::string());
     CierraModales();
   }
-  static void CierraModales() {
-    for (int vez = 0; vez < 10; ++vez) {
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w) return;
-      if (auto* d = qobject_cast<QDialog*>(w))
-        d->reject();
-      else
-        w->close();
-    }
-  }
-
   std::function<void(D*)> FMira;
   int FLimite;
   QTimer FTimer;
