@@ -8,6 +8,7 @@ public:
   void Wire(TSuperficie*, const TDatosWireDlg&) override {}
   void Bus(TSuperficie*, const TDatosBusDlg&) override {}
   bool Registro(TSuperficie*, const TDatosRegistroDlg&) override { return false; }
+  void Estadisticas(int32_t, int32_t, int32_t) override {}
 };
 using Dialogos = Servicio<IDialogosOrg, DialogosMudos>;
 }  // namespace

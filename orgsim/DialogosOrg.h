@@ -1,6 +1,6 @@
 #pragma once
 // What the information dialogs of wires, buses and registers show, and the
-// service that shows them. The window system installs its dialogs; headless
+// service that shows them and the statistics dialog. The window system installs its dialogs; headless
 // programs keep the silent default, tests a recording double.
 #include <cstdint>
 #include <memory>
@@ -58,6 +58,9 @@ public:
   virtual void Bus(TSuperficie* ventana, const TDatosBusDlg& datos) = 0;
   // True when the dialog was closed with "&Detalles".
   virtual bool Registro(TSuperficie* ventana, const TDatosRegistroDlg& datos) = 0;
+  // "Estadísticas" with N, C and T of the last complete run; it makes its
+  // report from the instruction table's counters as they are then.
+  virtual void Estadisticas(int32_t instrucciones, int32_t ciclos, int32_t milisegundos) = 0;
 };
 
 IDialogosOrg& DialogosOrg();

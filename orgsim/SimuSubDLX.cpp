@@ -4,6 +4,7 @@
 
 #include "Avisos.h"
 #include "BombaMensajes.h"
+#include "DialogosOrg.h"
 #include "EOALU.h"
 #include "EOAdapALU.h"
 #include "EOBR.h"
@@ -284,8 +285,10 @@ void TSimuSubDLX::ActualizarVentanas() {
   FVentanaRegistros->Refresca();
 }
 
-void TSimuSubDLX::MostrarEstadisticas(const std::string&, int32_t, int32_t, int32_t) {
-  // The statistics report of the organisation level is built with its dialog.
+// The report takes the program's name from Entorno.
+void TSimuSubDLX::MostrarEstadisticas(const std::string&, int32_t instrucciones, int32_t ciclos,
+                                      int32_t milisegundos) {
+  DialogosOrg().Estadisticas(instrucciones, ciclos, milisegundos);
 }
 
 void TSimuSubDLX::CambiarColorVentana(TColor color) {

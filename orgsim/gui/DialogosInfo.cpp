@@ -1,5 +1,6 @@
 #include "DialogosInfo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ContextosAyuda.h"
+#include "EstadisticasDlg.h"
 #include "FormatEdit.h"
 #include "PiezasDialogo.h"
 #include "SuperficieQt.h"
@@ -152,6 +154,11 @@ public:
     TDlgRegistro d(dynamic_cast<QWidget*>(ventana));
     d.Carga(datos);
     return d.exec() == TDlgRegistro::Detalles;
+  }
+  void Estadisticas(int32_t instrucciones, int32_t ciclos, int32_t milisegundos) override {
+    TEstadisticasDlg d(QApplication::activeWindow());
+    d.Informe(instrucciones, ciclos, milisegundos);
+    d.exec();
   }
 };
 }  // namespace

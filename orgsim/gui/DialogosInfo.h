@@ -68,5 +68,5 @@ public:
   QPushButton* BitBtn1;
 };
 
-// Makes DialogosOrg() show these dialogs.
+// Makes DialogosOrg() show these dialogs and the statistics dialog.
 void InstalaDialogosOrgQt();

@@ -38,11 +38,18 @@ struct DialogosGuion : IDialogosOrg {
   std::vector<TDatosWireDlg> FWires;
   std::vector<TDatosBusDlg> FBuses;
   std::vector<TDatosRegistroDlg> FRegistros;
+  struct TEstadisticas {
+    int32_t Instrucciones, Ciclos, Milisegundos;
+  };
+  std::vector<TEstadisticas> FEstadisticas;
   void Wire(TSuperficie*, const TDatosWireDlg& d) override { FWires.push_back(d); }
   void Bus(TSuperficie*, const TDatosBusDlg& d) override { FBuses.push_back(d); }
   bool Registro(TSuperficie*, const TDatosRegistroDlg& d) override {
     FRegistros.push_back(d);
     return false;
+  }
+  void Estadisticas(int32_t instrucciones, int32_t ciclos, int32_t milisegundos) override {
+    FEstadisticas.push_back({instrucciones, ciclos, milisegundos});
   }
 };
 

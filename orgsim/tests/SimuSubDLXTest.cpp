@@ -25,6 +25,16 @@ class SimuSubDLXTest : public SimuladorSubDLX {};
 
 TEST_F(SimuSubDLXTest, ProgramaConBucleHastaElFinal) { CompruebaProgramaSuma(66); }
 
+// The statistics dialog gets N, C and T as given; the name is Entorno's.
+TEST_F(SimuSubDLXTest, LasEstadisticasPasanNCYTAlDialogo) {
+  GuionDialogos dialogos;
+  Simulador().MostrarEstadisticas("otro.s", 43, 215, 2);
+  ASSERT_EQ(dialogos->FEstadisticas.size(), 1u);
+  EXPECT_EQ(dialogos->FEstadisticas[0].Instrucciones, 43);
+  EXPECT_EQ(dialogos->FEstadisticas[0].Ciclos, 215);
+  EXPECT_EQ(dialogos->FEstadisticas[0].Milisegundos, 2);
+}
+
 TEST_F(SimuSubDLXTest, CiclosPorClaseDeInstruccion) {
   CompruebaCiclosPorClase({
       {"ADD", ADD(1, 2, 3), 2},

@@ -29,6 +29,7 @@
 #include "EstadisticasSisDlg.h"
 #include "SimuDLXint.h"
 #include "SimuSubDLX.h"
+#include "EstadisticasDlg.h"
 
 namespace fs = std::filesystem;
 
@@ -218,6 +219,76 @@ TEST_F(ExtremoAExtremo, AnExampleRunOnDLXintReportsItsStatistics) {
   EXPECT_TRUE(tiene("          - Aciertos          [h] : " + std::to_string(Entorno.FAciertosCache)));
   EXPECT_TRUE(tiene("          - Fallos            [m] : " + std::to_string(Entorno.FFallosCache)));
   EXPECT_TRUE(tiene("          - Trafico bytes         : " + std::to_string(Entorno.FTraficoBus)));
+}
+
+// A complete run of the example on each SubDLX processor: the same counts in
+// the statistics, each with its own cycles and CPI.
+TEST_F(ExtremoAExtremo, TheStatisticsOfACompleteRunOfTheExampleOnEachProcessor) {
+  Entorno.FDirEjecutables = std::string(KESU_HOME_DIR) + "/dlxbin/";
+  TMainWin& v = *FVentana;
+  // N leaves out the final trap, which the counters hold.
+  std::vector<std::string> cuentas = {
+      "",
+      "",
+      "1) Número de instrucciones ejecutadas : 42",
+      "    a)Accesos a memoria : 9",
+      "        * Lecturas      : 8",
+      "        * Escrituras    : 1",
+      "",
+      "    b) Aritméticas      : 22",
+      "        * Suma  (add)   : 17",
+      "        * Resta (sub)   : 5",
+      "        * SLT           : 0",
+      "",
+      "    c) Saltos           : 11",
+      "",
+      "",
+      "2) Recuento de instrucciones individuales.",
+      "   *SUBDLX",
+      "          beqz      11      bnez       0",
+      "            lw       8        sw       1",
+      "          sltu       0       add      17",
+      "           sub       5       slt       0",
+      "",
+      "   *Otras",
+      "",
+  };
+  struct {
+    Flag largo, cableada;
+    int32_t ciclos;
+  } procesadores[] = {{1, 1, 95}, {0, 1, 156}, {1, 0, 138}, {0, 0, 168}};
+  for (auto [largo, cableada, ciclos] : procesadores) {
+    SCOPED_TRACE(testing::Message() << "ciclo largo " << int(largo) << ", cableada " << int(cableada));
+    Entorno.FCicloLargo = largo;
+    Entorno.FCableada = cableada;
+    v.CargaFuente(std::string(KESU_EJEMPLOS) + "suma.s");
+    ASSERT_EQ(Estado(), "KESU en espera") << testing::PrintToString(FAvisos->Textos());
+    EXPECT_TRUE(v.m_miEstadisticas->isEnabled());
+    cuentas[0] = "Nombre de programa: " + Entorno.FNombrePrograma;
+    v.m_miCompleta->trigger();
+    ASSERT_EQ(Estado(), "Final de ejecucion del programa");
+    EXPECT_EQ(R(3), 150);
+    ASSERT_TRUE(v.m_miEstadisticas->isEnabled());
+    std::vector<std::string> informe;
+    {
+      EsperaDialogo<TEstadisticasDlg> espera([&](TEstadisticasDlg* d) {
+        informe = d->Lineas();
+        d->m_btOK->click();
+      });
+      v.m_miEstadisticas->trigger();
+    }
+    const int32_t c = v.Control().CiclosCompleta(), t = v.Control().MilisegundosCompleta();
+    EXPECT_EQ(c, ciclos);
+    EXPECT_EQ(v.Control().InstruccionesCompleta(), 42);
+    ASSERT_EQ(informe.size(), cuentas.size() + 6);
+    EXPECT_EQ(std::vector<std::string>(informe.begin(), informe.begin() + long(cuentas.size())), cuentas);
+    EXPECT_EQ(informe[cuentas.size()], "3) Medidas para " + std::to_string(c) + " ciclos");
+    EXPECT_EQ(informe[cuentas.size() + 1], "   * Tiempo de programa       [T] : " + std::to_string(t));
+    char cpi[64];
+    std::snprintf(cpi, sizeof cpi, "   * CPI (C/N)                    : %2.3f", c / 42.0);
+    EXPECT_EQ(informe[cuentas.size() + 4], cpi);
+    EXPECT_EQ(informe.back().rfind("   * Tiempo ciclo (C/T)           : ", 0), 0u) << informe.back();
+  }
 }
 
 #ifdef KESU_CTRANS_DATA
