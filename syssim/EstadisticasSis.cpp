@@ -1,6 +1,7 @@
 #include "EstadisticasSis.h"
 
 #include "Entorno.h"
+#include "InformeEstadisticas.h"
 #include "TablaInstrucciones.h"
 #include "Utilidades.h"
 
@@ -11,11 +12,8 @@ TEstadisticasSis::TEstadisticasSis() {
 }
 
 std::vector<std::string> TEstadisticasSis::Informe() const {
-  std::vector<std::string> l = {"Nombre de programa: " + Entorno.FNombrePrograma, ""};
-  if (FInstrucciones <= 0) {
-    l.push_back("No se ha ejecutado ninguna instrucción.");
-    return l;
-  }
+  std::vector<std::string> l;
+  if (!PiezasInforme::Cabecera(l, Entorno.FNombrePrograma, FInstrucciones)) return l;
   const auto& c = FClases;
   auto linea = [&l](const char* formato, int64_t v) { l.push_back(Formato(formato, int32_t(v))); };
   linea("1) Número de instrucciones ejecutadas : %d", FInstrucciones);
@@ -40,24 +38,9 @@ std::vector<std::string> TEstadisticasSis::Informe() const {
   linea("    d) Interrupciones   : %d", c[ceInterrupciones]);
   l.push_back("");
   l.push_back("2) Recuento de instrucciones individuales.");
-  // Two entries a line in table order; an odd last entry has its own line.
-  std::string par;
-  for (size_t i = 0; i < TablaInstrucciones.size(); ++i) {
-    const TInfoInstruccion& e = TablaInstrucciones[i];
-    if (i % 2 == 0) par = "    ";
-    par += Formato("%10.10s   %5d", e.Mnemonico, int32_t(e.Contador));
-    if (i % 2 == 1 || i + 1 == TablaInstrucciones.size()) l.push_back(par);
-  }
+  PiezasInforme::Recuento(l, TablaInstrucciones, [](const TInfoInstruccion&) { return true; });
   l.push_back("");
-  linea("3) Medidas para %d ciclos", FCiclos);
-  linea("   * Tiempo de programa       [T] : %d", FMilisegundos);
-  linea("   * Instrucciones ejecutadas [N] : %d", FInstrucciones);
-  l.push_back("");
-  l.push_back(Formato("   * CPI (C/N)                    : %2.3f", double(FCiclos) / double(FInstrucciones)));
-  // A run shorter than the clock's millisecond has no cycle time to show.
-  l.push_back(FMilisegundos == 0 ? std::string("   * Tiempo ciclo (C/T)           : - ms")
-                                 : Formato("   * Tiempo ciclo (C/T)           : %2.3f ms",
-                                           double(FCiclos) / double(FMilisegundos)));
+  PiezasInforme::Medidas(l, FInstrucciones, FCiclos, FMilisegundos);
   l.push_back("");
   l.push_back("4) Otros datos");
   l.push_back("   * Memoria Cache.");
