@@ -36,12 +36,14 @@ TBus::TBus(const TConfBus& conf)
 
 TBus::~TBus() = default;
 
-void TBus::AnadeLinea(uint8_t bits, std::string nombre) { FLineas.emplace_back(bits, std::move(nombre)); }
+void TBus::AnadeLinea(uint8_t bits, std::string nombre) {
+  FLineas.emplace_back(bits, std::move(nombre));
+  FLineasEscritas = true;
+}
 
-void TBus::Reiniciar() {
+void TBus::ReiniciaLineas() {
   for (auto& l : FLineas) l.Reset();
-  FHintListado = true;
-  SetColor(Entorno.FColorBusInactivo);
+  FLineasEscritas = false;
 }
 
 void TBus::SetColor(TColor color) {
@@ -69,6 +71,7 @@ bool TBus::LeeLineaTam(int32_t i, uint32_t& valor, uint8_t& bits) {
 
 bool TBus::EscribeLinea(int32_t i, uint32_t valor) {
   Linea(i, "TBus.EscribeLinea").FValor = valor;
+  FLineasEscritas = true;
   FHintListado = true;
   ActualizaEtiquetas();
   Entorno.FTraficoBus += 4;
@@ -79,6 +82,7 @@ bool TBus::EscribeLineaTam(int32_t i, uint32_t valor, uint8_t bits) {
   TLineaBus& l = Linea(i, "TBus.EscribeLineaTam");
   l.FValor = valor;
   l.FBitsDatos = bits;
+  FLineasEscritas = true;
   FHintListado = true;
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include "ControlGrafico.h"
 #include "DialogosOrg.h"
+#include "Entorno.h"
 #include "Wire.h"
 
 // What a bus carries.
@@ -47,7 +48,17 @@ public:
   ~TBus() override;
 
   void AnadeLinea(uint8_t bits, std::string nombre);
-  void Reiniciar();
+  // Lines written since the last reset get their reset values again. Each
+  // DLXint fetch resets the three buses, mostly unwritten since: the common
+  // case is inline (its gain is measured with the simulator's wire clear).
+  void Reiniciar() {
+    if (FLineasEscritas || FReiniciaSiempre) ReiniciaLineas();
+    FHintListado = true;
+    if (FColor != Entorno.FColorBusInactivo) SetColor(Entorno.FColorBusInactivo);
+  }
+  // Every reset resets every line, as the differential tests run it beside
+  // the one that skips lines left as they were.
+  void SinCaminoRapido() { FReiniciaSiempre = true; }
   void SetColor(TColor color);
 
   // Line i counts from 0; an index outside the lines raises EFalloInterno.
@@ -89,7 +100,10 @@ public:
 
 private:
   TLineaBus& Linea(int32_t i, const char* operacion);
+  void ReiniciaLineas();
   bool FHintListado = false;
+  bool FLineasEscritas = true;
+  bool FReiniciaSiempre = false;
 };
 
 // The texts of a bus type in its dialog.

@@ -94,14 +94,21 @@ bool TElemento::PuertosAtados() const {
 void TElemento::ErrorPuerto(const char* texto) { throw EFalloInterno(texto); }
 
 void TElemento::ClearBitmap() {
+  // Already dropped and not painted since: the repaint asked for then is
+  // still due. In a complete run, where nothing is painted, the pictures of
+  // the CPU, cache and main memory, dropped at each instruction's start and
+  // end, cost this test alone.
+  if (FSoltado) return;
   FBitmap.clear();
   FBitmapVacio = true;
+  FSoltado = true;
   Invalida();
 }
 
 void TElemento::CargaDibujo() {
   FBitmap = NombreDibujo();
   FBitmapVacio = false;
+  FSoltado = false;
 }
 
 void TElemento::DrawBitmap(ILienzo& lienzo) {

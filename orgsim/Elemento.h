@@ -132,6 +132,7 @@ private:
 
   std::string FBitmap;  // the loaded picture's name
   bool FBitmapVacio = true;
+  bool FSoltado = false;  // dropped by ClearBitmap, its repaint asked for, not loaded since
 };
 
 // Whether the picture library holds a picture; true when no library is

@@ -150,9 +150,10 @@ void TEtiWire::Paint(ILienzo& lienzo) {
 
 TWireGraph::TWireGraph(TSuperficie* propietario, bool visible, const TConfWire& conf)
     : FTipo(TTipoWire(conf.Tipo)),
+      FTam(conf.Bits),
+      FBitsDatos(conf.Bits),
       FPropietario(propietario),
       FClase(TClaseSenal(conf.ClaseSenal)),
-      FTam(conf.Bits),
       FNombre(PrimerosCaracteres(conf.Nombre, 30)),
       FDescripcion(conf.Descripcion),
       FPresentacion(TPresentacionDato(conf.Presentacion)),
@@ -161,7 +162,6 @@ TWireGraph::TWireGraph(TSuperficie* propietario, bool visible, const TConfWire& 
       FVisible(visible),
       FEtiOrientacion(conf.EtiOrientacion),
       FGrupo(conf.Grupo),
-      FBitsDatos(conf.Bits),
       FNumero(conf.Numero) {
   if (FEtiX != -1 && FEtiY != -1) {
     FConEtiqueta = true;
@@ -184,9 +184,16 @@ void TWireGraph::SetColor(TColor color) {
 
 void TWireGraph::SetNombre(const std::string& nombre) { FNombre = PrimerosCaracteres(nombre, 30); }
 
-void TWireGraph::SetActivo(bool activo) {
-  FActivo = activo;
-  if (activo && FBus) FBus->FActivo = true;
+void TWireGraph::BusActivo() { FBus->FActivo = true; }
+
+void TWireGraph::AnotaCambiosEn(TCambiosWire* lista) {
+  if (FCambios) throw EFalloInterno("TWireGraph.AnotaCambiosEn");
+  if (lista && lista->FUnidos == TCambiosWire::Capacidad) throw EFalloInterno("TWireGraph.AnotaCambiosEn");
+  FCambios = lista;
+  if (!lista) return;
+  ++lista->FUnidos;
+  FPorAnotar = lista;
+  Anota();
 }
 
 void TWireGraph::AnadeSegmento(const TConfLinWire& conf) {
@@ -339,11 +346,6 @@ TWire::TWire(TSuperficie* propietario, bool visible, const TConfWire& conf)
   FDirecto = FTipo == TTipoWire::Conducido;
 }
 
-void TWire::EscribeLento(uint32_t valor) {
-  Write(valor);
-  MarcaValor();
-}
-
 uint32_t TWire::ConsumeLento() {
   uint32_t v;
   Read(v);
@@ -351,12 +353,7 @@ uint32_t TWire::ConsumeLento() {
   return v;
 }
 
-bool TWire::WriteTam(uint32_t valor, uint8_t bits) {
-  if (FTipo != TTipoWire::Conducido) ErrorEscritura("Error en WIRE.WRITETAM");
-  FBitsDatos = std::min(bits, FTam);
-  SetValor(valor);
-  return FBus ? FBus->EscribeLineaTam(FLinea, valor, FBitsDatos) : true;
-}
+bool TWire::EscribeBusTam(uint32_t valor) { return FBus->EscribeLineaTam(FLinea, valor, FBitsDatos); }
 
 void TWire::Reset() {
   FBitsDatos = FTam;

@@ -111,6 +111,25 @@ struct TExtremoWire {
 // Indices of the presentation checks of a wire's menu.
 enum : uint8_t { MarcaHexa, MarcaEntero, MarcaNatural, MarcaBinario, MarcaASCII };
 
+// The wires changed since they were last cleared, as they note themselves
+// (TWireGraph::AnotaCambiosEn); room for every wire that notes in it, so
+// noting never allocates.
+class TCambiosWire {
+public:
+  static constexpr size_t Capacidad = 64;
+  void Anota(TWireGraph* w) { FWires[FCuenta++] = w; }
+  TWireGraph* const* begin() const { return FWires.data(); }
+  TWireGraph* const* end() const { return FWires.data() + FCuenta; }
+  size_t size() const { return FCuenta; }
+  void clear() { FCuenta = 0; }
+
+private:
+  friend class TWireGraph;
+  std::array<TWireGraph*, Capacidad> FWires{};
+  size_t FCuenta = 0;
+  size_t FUnidos = 0;  // wires that note in the list
+};
+
 class TWireGraph {
 public:
   TWireGraph(TSuperficie* propietario, bool visible, const TConfWire& conf);
@@ -121,12 +140,31 @@ public:
   void SetValor(uint32_t valor) {
     FValor = valor;
     FHintValor = true;
+    Anota();
   }
   void SetColor(TColor color);
   void SetPresentacion(TPresentacionDato p) { FPresentacion = p; }
   void SetTam(uint8_t tam) { FTam = tam; }
   void SetNombre(const std::string& nombre);
-  void SetActivo(bool activo);
+  void SetActivo(bool activo) {
+    FActivo = activo;
+    if (!activo) return;
+    if (FBus) BusActivo();
+    Anota();
+  }
+
+  // A wire that notes itself in a list the first time its value, valid bits
+  // or active flag change after it was cleared (Limpia), so that a simulator
+  // can clear only the wires changed since. Noting starts with the wire noted.
+  void AnotaCambiosEn(TCambiosWire* lista);
+  // Inactive, value 0 at its full width, and no longer noted as changed.
+  void Limpia() {
+    FActivo = false;
+    FBitsDatos = FTam;
+    FValor = 0;
+    FHintValor = true;
+    FPorAnotar = FCambios;
+  }
 
   void AnadeSegmento(const TConfLinWire& conf);
   void Visualiza(bool mostrar);
@@ -158,12 +196,20 @@ public:
 protected:
   bool FHintValor = false;  // beside FVacio: a port write sets both in one store
 public:
+  uint8_t FTam;
+  uint8_t FBitsDatos;
+  bool FActivo = false;
+  int32_t FLinea = 0;
   TBus* FBus = nullptr;
+protected:
+  // The list a change notes the wire in, while it is not noted yet.
+  TCambiosWire* FPorAnotar = nullptr;
+  TCambiosWire* FCambios = nullptr;
+public:
 
   std::unique_ptr<TMenu> FPopup;
   TSuperficie* FPropietario;
   TClaseSenal FClase;
-  uint8_t FTam;
   std::string FNombre;
   std::string FDescripcion;
   TPresentacionDato FPresentacion;
@@ -172,20 +218,29 @@ public:
   bool FVisible;
   bool FConEtiqueta = false;
   uint8_t FEtiOrientacion;
-  bool FActivo = false;
   std::vector<std::unique_ptr<TLinea>> FSegmentos;
   std::unique_ptr<TEtiWire> FEtiqueta;
   TEtiquetaTexto* FEtiConstante = nullptr;  // the label of the last segment added
   bool FMonitor = false;
   std::array<bool, 5> FMarcas{};
   uint8_t FGrupo;
-  int32_t FLinea = 0;
-  uint8_t FBitsDatos;
   uint8_t FNumero;
 
+protected:
+  inline void Anota();
+
 private:
+  void BusActivo();
+
   std::vector<std::unique_ptr<TEtiquetaTexto>> FEtiquetasConstante;
 };
+
+inline void TWireGraph::Anota() {
+  if (FPorAnotar) {
+    FPorAnotar->Anota(this);
+    FPorAnotar = nullptr;
+  }
+}
 
 // A wire with its value protocol. A driven wire is empty at the start of a
 // cycle, holds a value once written and marked, and is emptied when read
@@ -211,7 +266,12 @@ public:
     SetValor(valor);
     return FBus ? EscribeBus(valor) : true;
   }
-  bool WriteTam(uint32_t valor, uint8_t bits);
+  bool WriteTam(uint32_t valor, uint8_t bits) {
+    if (FTipo != TTipoWire::Conducido) ErrorEscritura("Error en WIRE.WRITETAM");
+    FBitsDatos = bits < FTam ? bits : FTam;
+    SetValor(valor);
+    return FBus ? EscribeBusTam(valor) : true;
+  }
   void MarcaValor() {
     if (FTipo != TTipoWire::Constante) FVacio = false;
   }
@@ -226,6 +286,7 @@ public:
     FValor = valor;
     FVacio = false;
     FHintValor = true;
+    Anota();
   }
   // A port read: Read, then Vacia; its direct path is measured with Escribe's.
   uint32_t Consume() {
@@ -258,7 +319,11 @@ private:
   bool LeeBus(uint32_t& valor);
   bool LeeBusTam(uint32_t& valor);
   bool EscribeBus(uint32_t valor);
-  void EscribeLento(uint32_t valor);
+  bool EscribeBusTam(uint32_t valor);
+  void EscribeLento(uint32_t valor) {
+    Write(valor);
+    MarcaValor();
+  }
   uint32_t ConsumeLento();
   [[noreturn]] static void ErrorEscritura(const char* texto);
 };

@@ -25,7 +25,8 @@ void TESMC::Reset() {
 
 uint8_t TESMC::Clase(uint32_t direccion, uint8_t claseMapa) {
   if (claseMapa != tcaMemoria) return claseMapa;
-  if (direccion - FClaseInicio < FClaseFin - FClaseInicio) return FClaseBloque;
+  for (const TClaseRecordada& r : FClases)
+    if (direccion - r.Inicio < r.Fin - r.Inicio) return r.Clase;
   const TMElem* b = FMemoria ? FMemoria->BuscaBloque(int32_t(direccion)) : nullptr;
   if (!b) return tcaInvalida;
   uint8_t clase = tcaInvalida;
@@ -38,9 +39,10 @@ uint8_t TESMC::Clase(uint32_t direccion, uint8_t claseMapa) {
   // Only the block's own bytes are remembered: its extra end position may
   // belong to the block that follows.
   if (int64_t(direccion) < b->FinBytes()) {
-    FClaseInicio = uint32_t(b->FInicio);
-    FClaseFin = uint32_t(b->FinBytes());
-    FClaseBloque = clase;
+    // The older of the two goes: a loop fetches from one block and reaches
+    // its data in another.
+    FClases[1] = FClases[0];
+    FClases[0] = {uint32_t(b->FInicio), uint32_t(b->FinBytes()), clase};
   }
   return clase;
 }

@@ -5,6 +5,7 @@
 // its three controller registers and hands device accesses to the system bus.
 // The bus processes call its transfer steps to fill and copy back blocks and
 // to run the range commands.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -44,7 +45,7 @@ public:
   void Reset() override;
   void SetMemoria(TMemoria* memoria) { FMemoria = memoria; }
   // The program's blocks changed (a load, the vector table): classes are found anew.
-  void OlvidaClases() { FClaseInicio = FClaseFin = 0; }
+  void OlvidaClases() { FClases = {}; }
 
   // Serves the processor access on the input wires. A refused access raises
   // EFalloUsuario and changes nothing.
@@ -121,7 +122,10 @@ private:
   uint8_t Clase(uint32_t direccion, uint8_t claseMapa);
   bool AccesoMemoria(uint32_t direccion, bool lectura);
 
-  // The last main-memory block classified: [FClaseInicio, FClaseFin) is of FClaseBloque.
-  uint32_t FClaseInicio = 0, FClaseFin = 0;
-  uint8_t FClaseBloque = 0;
+  // The last two main-memory blocks classified: [Inicio, Fin) is of Clase.
+  struct TClaseRecordada {
+    uint32_t Inicio = 0, Fin = 0;
+    uint8_t Clase = 0;
+  };
+  std::array<TClaseRecordada, 2> FClases{};
 };

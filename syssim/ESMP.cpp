@@ -55,10 +55,7 @@ void TESMP::ActualizarVentanas() {
   FMemPila->ActualizaVentanas();
 }
 
-void TESMP::CompruebaPuntosParada(uint32_t direccion) {
-  // Nothing to look for in most runs: the common case costs one test.
-  const TListaBreakPoint* lista = FMemDatos->FBreakPoints;
-  if (!lista || lista->Count() == 0) return;
+void TESMP::BuscaPuntosParada(uint32_t direccion) {
   FMemDatos->CompruebaWatch(direccion);
   FMemInstrucciones->CompruebaBreakPoint(direccion);
   FMemPila->CompruebaWatch(direccion);

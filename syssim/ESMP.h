@@ -8,6 +8,7 @@
 
 #include "EOMD.h"
 #include "EOMI.h"
+#include "ListaBreakPoint.h"
 #include "ElemSis.h"
 #include "Vector.h"
 
@@ -27,8 +28,12 @@ public:
   void SetMemoria(TMemoria* memoria);
   void SetBreakPoints(TListaBreakPoint* lista);
   void ActualizarVentanas();
-  // Watches of data and stack and breakpoints at the address.
-  void CompruebaPuntosParada(uint32_t direccion);
+  // Watches of data and stack and breakpoints at the address. Nothing to look
+  // for in most runs: the common case costs one inline test.
+  void CompruebaPuntosParada(uint32_t direccion) {
+    const TListaBreakPoint* lista = FMemDatos->FBreakPoints;
+    if (lista && lista->Count() != 0) BuscaPuntosParada(direccion);
+  }
 
   // Block transfers of the fill and copy-back processes; the block size is
   // the cache's own, which a reset alone changes.
@@ -74,6 +79,7 @@ public:
   int32_t FTamBuffer = 0;
 
 private:
+  void BuscaPuntosParada(uint32_t direccion);
   void Latcha(int32_t tamBloque);
   uint32_t LeePalabraBuffer();
   void GuardaPalabraBuffer(uint32_t w);

@@ -31,11 +31,3 @@ TListBloques::TListBloques(int32_t tamBloque, int32_t numBloques) : FTamBloque(t
   FBloques.reserve(size_t(numBloques));
   for (int32_t i = 0; i < numBloques; ++i) FBloques.emplace_back(tamBloque);
 }
-
-TBloque* TListBloques::SeleccionaBloque(int32_t i) {
-  if (i >= 0 && i < FNumBloques) {
-    FIndiceActual = i;
-    FBloqueActual = &FBloques[size_t(i)];
-  }
-  return FBloqueActual;
-}

@@ -26,7 +26,13 @@ public:
   TListBloques(int32_t tamBloque, int32_t numBloques);
 
   // Makes block i current and returns it; an index outside the list keeps the current one.
-  TBloque* SeleccionaBloque(int32_t i);
+  TBloque* SeleccionaBloque(int32_t i) {
+    if (i >= 0 && i < FNumBloques) {
+      FIndiceActual = i;
+      FBloqueActual = &FBloques[size_t(i)];
+    }
+    return FBloqueActual;
+  }
   int32_t NumBloques() const { return FNumBloques; }
   int32_t TamBloque() const { return FTamBloque; }
   const TBloque& Bloque(int32_t i) const { return FBloques[size_t(i)]; }

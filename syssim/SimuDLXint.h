@@ -69,8 +69,18 @@ public:
   void ColoreaBuses();
   void ColoreaCablesActivos();
 
+  // Every cycle through the general paths: every wire cleared, not only the
+  // changed ones, as the differential tests run them beside the fast paths.
+  void SinCaminoRapido() {
+    FSoloCambiados = false;
+    for (TBus* b : {FBusControl.get(), FBusDirecciones.get(), FBusDatos.get()}) b->SinCaminoRapido();
+  }
+
 private:
   void Desmonta();
+  void LimpiaCablesCambiados();
+  // What a fetch, a push or a pop begins with: LimpiaCables, ReiniciaBuses.
+  void LimpiaYReiniciaBuses();
   void CreaElementos();
   void CreaBuses();
   void CreaLineasBus();
@@ -110,4 +120,7 @@ private:
   };
   std::vector<TWire*> FLimpios;
   std::vector<TLineaLimpia> FLineasLimpias;
+  // The wires of FLimpios changed since they were last cleared.
+  TCambiosWire FCambiados;
+  bool FSoloCambiados = true;
 };

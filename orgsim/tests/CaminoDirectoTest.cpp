@@ -10,21 +10,10 @@
 
 #include "EOUC.h"
 #include "ProgramaSubDLX.h"
+#include "RecorridoCiclos.h"
 #include "Wire.h"
 
 namespace {
-
-// What one cycle leaves, in a fixed order; the name of each slot once.
-struct TEstado {
-  bool conNombres;
-  std::vector<uint32_t> valores;
-  std::vector<std::string> nombres;
-  template <class Nombre>
-  void Pon(uint32_t v, Nombre&& nombre) {
-    valores.push_back(v);
-    if (conNombres) nombres.push_back(nombre());
-  }
-};
 
 void PonCables(TEstado& e, const std::vector<std::unique_ptr<TWire>>& cables, const std::string& donde) {
   for (size_t i = 0; i < cables.size(); ++i) {
@@ -89,12 +78,6 @@ protected:
     Entorno.FCableada = GetParam().cableada;
   }
 
-  struct TRecorrido {
-    std::vector<std::vector<uint32_t>> ciclos;
-    std::vector<std::string> nombres;
-    std::vector<std::string> final;
-  };
-
   // The program on a fresh simulator, with the fast paths or without them.
   TRecorrido Recorre(const std::string& programa, bool directo) {
     auto& s = Simulador();
@@ -109,12 +92,7 @@ protected:
       s.UC()->SinCaminoDirecto();
     }
     TRecorrido r;
-    do {
-      s.EjecutarCiclo();
-      TEstado e = Estado(s, r.nombres.empty());
-      r.ciclos.push_back(std::move(e.valores));
-      if (r.nombres.empty()) r.nombres = std::move(e.nombres);
-    } while (Entorno.FMotivoParada == TMotivoParada::Ninguno && r.ciclos.size() < 100000);
+    r.Recorre([&] { s.EjecutarCiclo(); }, [&](bool conNombres) { return Estado(s, conNombres); }, 100000);
     r.final = Final(s);
     return r;
   }
@@ -123,16 +101,7 @@ protected:
     SCOPED_TRACE(programa);
     const TRecorrido rapido = Recorre(programa, true);
     const TRecorrido general = Recorre(programa, false);
-    EXPECT_EQ(rapido.ciclos.back()[0], uint32_t(TMotivoParada::FinPrograma));
-    ASSERT_EQ(rapido.ciclos.size(), general.ciclos.size());
-    for (size_t c = 0; c < rapido.ciclos.size(); ++c) {
-      const auto& a = rapido.ciclos[c];
-      const auto& b = general.ciclos[c];
-      ASSERT_EQ(a.size(), b.size());
-      for (size_t i = 0; i < a.size(); ++i)
-        ASSERT_EQ(a[i], b[i]) << "ciclo " << c + 1 << ": " << rapido.nombres[i];
-    }
-    EXPECT_EQ(rapido.final, general.final);
+    ComparaRecorridos(rapido, general);
   }
 
   // The hand-built program of every instruction class and the examples.
