@@ -33,6 +33,13 @@ std::string TextoGrupos(uint32_t valor, uint8_t bits, uint8_t agrupaBits, TPrese
   return g[0] + separador + g[1] + separador + g[2] + separador + g[3];
 }
 
+std::string TextoASCII(uint32_t w) {
+  const uint8_t b[4] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w)};
+  std::string t = Formato("%2.2X %2.2X %2.2X %2.2X    ", b[0], b[1], b[2], b[3]);
+  for (uint8_t c : b) t += (c >= 0x30 && c <= 0x7F) ? char(c) : '.';
+  return t;
+}
+
 std::string TVistaBancoRegistros::TextoValor(int fila) const {
   if (!FLee) return "00000000";
   uint8_t bits, agrupa;

@@ -41,3 +41,7 @@ public:
 // The four group texts of a value in a format, joined by the separator.
 std::string TextoGrupos(uint32_t valor, uint8_t bits, uint8_t agrupaBits, TPresentacionDato presentacion,
                         const char* separador);
+// A word shown as ASCII: its four bytes, most significant first, as two
+// hexadecimal digits each, four blanks, then one character a byte ("." for
+// a byte outside 0x30..0x7F).
+std::string TextoASCII(uint32_t valor);

@@ -119,13 +119,7 @@ std::string TVistaMemoriaDatos::TextoValor(uint32_t direccion) const {
   uint8_t bits, agrupa;
   TPresentacionDato p;
   FFormato.ObtenFormato(direccion, 0, bits, agrupa, p);
-  if (p == tpdASCII) {
-    // The four bytes unsigned, most significant first, then one character each.
-    const uint8_t b[4] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w)};
-    std::string t = Formato("%2.2X %2.2X %2.2X %2.2X    ", b[0], b[1], b[2], b[3]);
-    for (uint8_t c : b) t += (c >= 0x30 && c <= 0x7F) ? char(c) : '.';
-    return t;
-  }
+  if (p == tpdASCII) return TextoASCII(w);
   return TextoGrupos(w, bits, agrupa, p, "  ");
 }
 

@@ -8,7 +8,12 @@
 
 TESMC::TESMC(const TConfES& conf) : TElemSis(conf) {}
 
-TESMC::~TESMC() = default;
+TESMC::~TESMC() {
+  // The window lets go of the blocks before they go.
+  if (IVentanaCache* v = Ventana()) v->SetBloques(nullptr);
+  FBloques.reset();
+  LiberaVigilada(FVentana);
+}
 
 void TESMC::Reset() {
   FRegIni = FRegFin = 0;
@@ -16,7 +21,10 @@ void TESMC::Reset() {
   SetCopiaAtras(false);
   SetAcierto(false);
   SetActivo(false);
-  FBloques = std::make_unique<TListBloques>(Entorno.FTamBloque, Entorno.FNumBloques);
+  auto bloques = std::make_unique<TListBloques>(Entorno.FTamBloque, Entorno.FNumBloques);
+  // The window takes the new blocks before the old ones are freed.
+  if (IVentanaCache* v = Ventana()) v->SetBloques(bloques.get());
+  FBloques = std::move(bloques);
   FIndice = 0;
   FUltimoRango = -1;
   OlvidaClases();
@@ -240,12 +248,24 @@ bool TESMC::EstaEnCache(uint32_t direccion, uint32_t& palabra) const {
 }
 
 void TESMC::Actualiza() {
-  // The contents window comes with the cache windows.
+  if (IVentanaCache* v = Ventana()) v->Refresca();
 }
 
+void TESMC::MuestraContenido() {
+  if (!Ventana()) {
+    IVentanaCache* v = VentanasSistema().VentanaCache();
+    FVentana = v->Guarda();
+    v->SetBloques(FBloques.get());
+    v->SetMemoria(FMemoria);
+  }
+  Ventana()->Activa();
+}
+
+void TESMC::MuestraControlador() { VentanasSistema().ControladorCache({FRegIni, FRegFin, FRegCtrl}); }
+
 bool TESMC::ShowPopup(uint32_t, int32_t x, int32_t y) {
-  auto m = MenuVentanas("MiElemPopUp", {{"&Contenido Memoria cache", "miNotif_MC_1"},
-                                         {"&Información controlador", "miNotif_KMC_2"}});
+  auto m = MenuVentanas("MiElemPopUp", {{"&Contenido Memoria cache", "miNotif_MC_1", [this] { MuestraContenido(); }},
+                                         {"&Información controlador", "miNotif_KMC_2", [this] { MuestraControlador(); }}});
   m->Items.push_back(ItemAyuda("¿Qué es esto?", "miNotif"));
   MuestraPopup(std::move(m), x, y);
   return true;

@@ -12,6 +12,7 @@
 #include "Cache.h"
 #include "ElemSis.h"
 #include "ListBloques.h"
+#include "VentanasSistema.h"
 
 class TMemoria;
 
@@ -77,6 +78,11 @@ public:
   bool EstaEnCache(uint32_t direccion, uint32_t& palabra) const override;
   // Refreshes the contents window.
   void Actualiza();
+  // The contents window, made the first time, restored and shown.
+  void MuestraContenido();
+  // The controller dialog with the three registers.
+  void MuestraControlador();
+  IVentanaCache* Ventana() const { return VentanaVigilada<IVentanaCache>(FVentana); }
 
   void SetAcierto(bool v) { Cambia(FAcierto, v); }
   void SetInterno(bool v) { Cambia(FInterno, v); }
@@ -90,6 +96,7 @@ public:
 
   TMemoria* FMemoria = nullptr;
   std::unique_ptr<TListBloques> FBloques;
+  std::shared_ptr<TVentanaElemento*> FVentana;  // the contents window, once made
   uint32_t FEtiqueta = 0;
   int32_t FIndice = 0;
   int32_t FDesplazamiento = 0;

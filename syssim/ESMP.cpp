@@ -27,7 +27,7 @@ TESMP::TESMP(const TConfES& conf) : TElemSis(conf) {
     e->Visualiza(false);
 }
 
-TESMP::~TESMP() = default;
+TESMP::~TESMP() { LiberaVigilada(FMapa); }
 
 void TESMP::Reset() {
   FLatencia = Entorno.FLatenciaMemoria;
@@ -41,6 +41,7 @@ void TESMP::SetMemoria(TMemoria* memoria) {
   FMemInstrucciones->AsignaPrograma(memoria, Entorno.FInicioCodigo, Entorno.FFinCodigo, lista);
   FMemDatos->AsignaPrograma(memoria, Entorno.FInicioDatos, Entorno.FFinDatos, lista);
   FMemPila->AsignaPrograma(memoria, Entorno.FInicioPila, Entorno.FFinPila, lista);
+  if (IMapaMemoria* m = Mapa()) m->SetMemoria(memoria);
 }
 
 void TESMP::SetBreakPoints(TListaBreakPoint* lista) {
@@ -121,9 +122,27 @@ void TESMP::LiberaBus() {
   GetOutputWire(sDatos)->SetActivo(false);
 }
 
+void TESMP::MuestraMapa() {
+  if (!Mapa()) {
+    TVistaMapaMem vista;
+    vista.VistaFisica();
+    vista.FMemDatos = FMemDatos.get();
+    vista.FMemInstrucciones = FMemInstrucciones.get();
+    vista.FMemPila = FMemPila.get();
+    vista.SetMemoria(FMemoria);
+    FMapa = VentanasSistema().MapaMemoria(vista)->Guarda();
+  }
+  Mapa()->Activa();
+}
+
+void TESMP::MuestraControlador() {
+  VentanasSistema().ControladorMemoria(
+      {FRafagas, Entorno.FLatenciaRafaga, FRafagasRestantes, FLatenciaRafaga, Entorno.FLatenciaMemoria, FLatencia});
+}
+
 bool TESMP::ShowPopup(uint32_t, int32_t x, int32_t y) {
-  auto m = MenuVentanas("MiElemPopUp", {{"Ver mapa de memoria", "miNotif_ESMP_1"},
-                                         {"&Información controlador", "miNotif_KMC_2"}});
+  auto m = MenuVentanas("MiElemPopUp", {{"Ver mapa de memoria", "miNotif_ESMP_1", [this] { MuestraMapa(); }},
+                                         {"&Información controlador", "miNotif_KMC_2", [this] { MuestraControlador(); }}});
   m->Items.push_back(ItemAyuda("¿Qué es esto?", "miNotif"));
   MuestraPopup(std::move(m), x, y);
   return true;

@@ -10,6 +10,7 @@
 #include "EOMI.h"
 #include "ListaBreakPoint.h"
 #include "ElemSis.h"
+#include "VentanasSistema.h"
 #include "Vector.h"
 
 class TMemoria;
@@ -62,6 +63,11 @@ public:
   void LiberaBus();
 
   bool ShowPopup(uint32_t teclas, int32_t x, int32_t y) override;
+  // The physical memory map, made when none is open, restored and shown.
+  void MuestraMapa();
+  // The controller dialog with the transfer counters.
+  void MuestraControlador();
+  IMapaMemoria* Mapa() const { return VentanaVigilada<IMapaMemoria>(FMapa); }
 
   TEOMI& MemInstrucciones() const { return *FMemInstrucciones; }
   TEOMD& MemDatos() const { return *FMemDatos; }
@@ -88,4 +94,5 @@ private:
   std::unique_ptr<TEOMI> FMemInstrucciones;
   std::unique_ptr<TEOMD> FMemDatos;
   std::unique_ptr<TEOMD> FMemPila;
+  std::shared_ptr<TVentanaElemento*> FMapa;  // the memory map while open
 };

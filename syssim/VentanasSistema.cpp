@@ -60,3 +60,25 @@ void LiberaVigilada(std::shared_ptr<TVentanaElemento*>& guarda) {
   if (TVentanaElemento* v = VentanaVigilada<TVentanaElemento>(guarda)) v->Libera();
   guarda.reset();
 }
+
+IVentanaCache* TVentanasSistemaSinPantalla::VentanaCache() {
+  auto* v = new TCacheSinPantalla;
+  FGuardaCache = v->Guarda();
+  ++FCachesHechas;
+  return v;
+}
+
+IMapaMemoria* TVentanasSistemaSinPantalla::MapaMemoria(const TVistaMapaMem& vista) {
+  auto* v = new TMapaSinPantalla(vista);
+  FGuardaMapaMemoria = v->Guarda();
+  ++FMapasHechos;
+  return v;
+}
+
+TCacheSinPantalla* TVentanasSistemaSinPantalla::UltimaCache() const {
+  return VentanaVigilada<TCacheSinPantalla>(FGuardaCache);
+}
+
+TMapaSinPantalla* TVentanasSistemaSinPantalla::UltimoMapa() const {
+  return VentanaVigilada<TMapaSinPantalla>(FGuardaMapaMemoria);
+}

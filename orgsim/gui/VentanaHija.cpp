@@ -23,26 +23,26 @@ TVentanaHija::~TVentanaHija() {
   if (!FCerrada) Cerrada();
 }
 
-QWidget* TVentanaHija::Marco() {
-  if (auto* m = qobject_cast<QMdiSubWindow*>(parentWidget())) return m;
-  return this;
+QWidget* MarcoDe(QWidget* ventana) {
+  if (auto* m = qobject_cast<QMdiSubWindow*>(ventana->parentWidget())) return m;
+  return ventana;
 }
 
-void TVentanaHija::Activa() {
-  QWidget* m = Marco();
+void ActivaMarco(QWidget* ventana) {
+  QWidget* m = MarcoDe(ventana);
   if (m->isMinimized()) m->showNormal();
   m->show();
   m->raise();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(m); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
 }
 
-void TVentanaHija::Libera() {
-  QWidget* m = Marco();
-  if (m != this)
-    delete m;
-  else
-    delete this;
-}
+void LiberaMarco(QWidget* ventana) { delete MarcoDe(ventana); }
+
+QWidget* TVentanaHija::Marco() { return MarcoDe(this); }
+
+void TVentanaHija::Activa() { ActivaMarco(this); }
+
+void TVentanaHija::Libera() { LiberaMarco(this); }
 
 void TVentanaHija::Minimiza() { Marco()->showMinimized(); }
 

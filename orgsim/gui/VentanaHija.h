@@ -54,6 +54,13 @@ void PintaFilaSeleccionada(class QAbstractItemView* rejilla);
 // Shows a model menu at a screen point; the menu frees itself when closed.
 void MuestraMenuModelo(TMenu menu, QWidget* padre, QPoint punto);
 
+// The frame a window lives in: its MDI frame, or itself.
+QWidget* MarcoDe(QWidget* ventana);
+// Brings the window's frame to the front, restoring it when minimised.
+void ActivaMarco(QWidget* ventana);
+// Frees the window with its frame.
+void LiberaMarco(QWidget* ventana);
+
 // The frame of an MDI child with minimise and close buttons only.
 void BotonesHija(class QMdiSubWindow* marco);
 // Puts the window in the MDI area as a child with minimise and close buttons

@@ -5,10 +5,13 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "CacheFrm.h"
 #include "EstadisticasSisDlg.h"
 #include "MapaHDFrm.h"
+#include "MapaMemFrm.h"
 #include "PantallaFrm.h"
 #include "RegHDDlg.h"
+#include "RegMCDlg.h"
 #include "RegPantallaDlg.h"
 #include "RegTecladoDlg.h"
 #include "RegTempSisDlg.h"
@@ -66,6 +69,22 @@ public:
     d.SetLineas(lineas);
     d.exec();
   }
+  IVentanaCache* VentanaCache() override {
+    auto* v = new TCacheFrm;
+    MuestraVentanaSistema(v, Area());
+    return v;
+  }
+  IMapaMemoria* MapaMemoria(const TVistaMapaMem& vista) override {
+    auto* v = new TMapaMemFrm(vista);
+    MuestraVentanaSistema(v, Area());
+    // Closing it frees it; its element learns of it through its guard.
+    v->Marco()->setAttribute(Qt::WA_DeleteOnClose);
+    if (v->Marco() != v) v->Marco()->installEventFilter(v);
+    v->ActualizaTitulo();
+    return v;
+  }
+  void ControladorCache(const TDatosRegMC& datos) override { Modal<TRegMCDlg>(datos); }
+  void ControladorMemoria(const TDatosRegMP& datos) override { Modal<TRegMPDlg>(datos); }
 
 private:
   QMdiArea* Area() const { return FArea.data(); }
