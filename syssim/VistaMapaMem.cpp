@@ -34,7 +34,8 @@ std::vector<TMapaMemElem> ConstruyeZonas(const TMemoria& memoria, uint32_t tamMe
   }
   if (tramos.front().Inicio > 0) anade(0, tramos.front().Inicio - 1, tzmLibre);
   for (size_t i = 0; i < tramos.size(); ++i) {
-    if (i > 0 && tramos[i].Inicio - tramos[i - 1].Ultimo > 4)
+    // The few bytes a placement leaves between two blocks make no zone.
+    if (i > 0 && tramos[i].Inicio - (tramos[i - 1].Ultimo + 1) > 4)
       anade(tramos[i - 1].Ultimo + 1, tramos[i].Inicio - 1, tzmLibre);
     anade(tramos[i].Inicio, tramos[i].Ultimo, tramos[i].Tipo);
   }

@@ -32,7 +32,7 @@ constexpr TColoresMapa ColoresVistaFisica{0x00FFFF00, 0x00008000, 0x0000FFFF, 0x
 constexpr TColoresMapa ColoresVistaLogica{0x00E9BC98, 0x00A7E49C, 0x008CE3E8, 0x00C7C6B8, 0x00B88C07};
 
 // The zones of the program's blocks in address order, with a gap before
-// the first one, between two that leave a word or more free and after
+// the first one, between two that leave more than 4 bytes free and after
 // the last one up to the memory size (bytes). Empty blocks are left out.
 std::vector<TMapaMemElem> ConstruyeZonas(const TMemoria& memoria, uint32_t tamMemoria);
 // Row heights in a column alto pixels high: an equal share of half of it

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -85,8 +86,13 @@ TCacheFrm::TCacheFrm() {
   m_tvCache->setIconSize(QSize(16, 16));
   m_tvCache->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_tvCache->setContextMenuPolicy(Qt::CustomContextMenu);
-  // Wide enough for a directory line two levels in.
-  m_tvCache->setFixedWidth(fm.horizontalAdvance("Marca= 0xFFFFFFFF, cb=0, valid=0") + 2 * 19 + 16 + 36);
+  m_tvCache->setTextElideMode(Qt::ElideNone);
+  // A line too long for the tree scrolls it instead of losing its end.
+  m_tvCache->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_tvCache->header()->setStretchLastSection(false);
+  // Wide enough for a directory line two levels in, beside the scroll bar.
+  m_tvCache->setFixedWidth(fm.horizontalAdvance("Marca= 0xFFFFFFFF, cb=0, valid=0") + 3 * 19 + 16 + 12 +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
   capa->addWidget(m_tvCache);
 
   m_grDatos = new QTableView(panel);
@@ -274,6 +280,9 @@ void MuestraVentanaSistema(QWidget* ventana, QMdiArea* area) {
     QMdiSubWindow* marco = area->addSubWindow(ventana);
     BotonesHija(marco);
     marco->resize(marco->sizeHint().expandedTo(ventana->size() + QSize(8, 30)));
+    // Centred in the main window's working area.
+    const QSize libre = area->viewport()->size();
+    marco->move(std::max(0, (libre.width() - marco->width()) / 2), std::max(0, (libre.height() - marco->height()) / 2));
     marco->show();
   } else {
     ventana->show();

@@ -30,6 +30,10 @@ QLabel* Lectura(const char* nombre, bool negrita) {
 QGridLayout* Grupo(QDialog* d, const char* titulo, const char* grupo, QPushButton*& salir, QPushButton*& ayuda,
                    int contexto) {
   auto* caja = new QGroupBox(QString::fromUtf8(grupo));
+  // The caption stays whole in the title bar, beside its buttons.
+  QFont negrita = d->font();
+  negrita.setBold(true);
+  caja->setMinimumWidth(QFontMetrics(negrita).horizontalAdvance(QString::fromUtf8(titulo)) + 140);
   auto* rejilla = new QGridLayout(caja);
   rejilla->setHorizontalSpacing(14);
   salir = Boton("&Salir", "m_btSalir");
