@@ -56,6 +56,16 @@ protected:
   }
   int32_t R(int n) { return static_cast<int32_t>(Simulador().BR()->GetRegistro(n)); }
   std::string Estado() const { return FVentana->TextoEstado().toStdString(); }
+  // The lines of the statistics dialog that "&Estadísticas" opens.
+  std::vector<std::string> Estadisticas() {
+    std::vector<std::string> lineas;
+    EsperaDialogo<TEstadisticasDlg> espera([&](TEstadisticasDlg* d) {
+      lineas = d->Lineas();
+      d->m_btOK->click();
+    });
+    FVentana->m_miEstadisticas->trigger();
+    return lineas;
+  }
 
   TSesionPrueba FSesion;
   const std::string& FDir = FSesion.FDir;
@@ -226,6 +236,7 @@ TEST_F(ExtremoAExtremo, AnExampleRunOnDLXintReportsItsStatistics) {
 TEST_F(ExtremoAExtremo, TheStatisticsOfACompleteRunOfTheExampleOnEachProcessor) {
   Entorno.FDirEjecutables = std::string(KESU_HOME_DIR) + "/dlxbin/";
   TMainWin& v = *FVentana;
+  EXPECT_FALSE(v.m_miEstadisticas->isEnabled());  // no program yet
   // N leaves out the final trap, which the counters hold.
   std::vector<std::string> cuentas = {
       "",
@@ -269,14 +280,7 @@ TEST_F(ExtremoAExtremo, TheStatisticsOfACompleteRunOfTheExampleOnEachProcessor) 
     ASSERT_EQ(Estado(), "Final de ejecucion del programa");
     EXPECT_EQ(R(3), 150);
     ASSERT_TRUE(v.m_miEstadisticas->isEnabled());
-    std::vector<std::string> informe;
-    {
-      EsperaDialogo<TEstadisticasDlg> espera([&](TEstadisticasDlg* d) {
-        informe = d->Lineas();
-        d->m_btOK->click();
-      });
-      v.m_miEstadisticas->trigger();
-    }
+    const std::vector<std::string> informe = Estadisticas();
     const int32_t c = v.Control().CiclosCompleta(), t = v.Control().MilisegundosCompleta();
     EXPECT_EQ(c, ciclos);
     EXPECT_EQ(v.Control().InstruccionesCompleta(), 42);
@@ -289,6 +293,14 @@ TEST_F(ExtremoAExtremo, TheStatisticsOfACompleteRunOfTheExampleOnEachProcessor) 
     EXPECT_EQ(informe[cuentas.size() + 4], cpi);
     EXPECT_EQ(informe.back().rfind("   * Tiempo ciclo (C/T)           : ", 0), 0u) << informe.back();
   }
+  // A re-run keeps the counters, which count it too; N is the last run's.
+  v.m_miReEjecucion->trigger();
+  v.m_miCompleta->trigger();
+  const std::vector<std::string> otra = Estadisticas();
+  ASSERT_GT(otra.size(), 17u);
+  EXPECT_EQ(otra[2], "1) Número de instrucciones ejecutadas : 42");
+  EXPECT_EQ(otra[3], "    a)Accesos a memoria : 18");
+  EXPECT_EQ(otra[17], "          beqz      22      bnez       0");
 }
 
 #ifdef KESU_CTRANS_DATA
