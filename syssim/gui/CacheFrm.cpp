@@ -29,6 +29,11 @@ constexpr int kRolImagen = Qt::UserRole + 1;
 const QColor kColorRejilla(0xC0, 0xC0, 0xC0);
 const QColor kAmarillo(0xFF, 0xFF, 0x00);
 
+// What a block's node shows depends on these alone.
+uint64_t Estado(const TBloque& b) {
+  return uint64_t(b.FEtiqueta) << 2 | uint64_t(b.FSucio ? 2 : 0) | uint64_t(b.FValido ? 1 : 0);
+}
+
 QFont Letra() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
 QAction* Accion(QMenu* menu, const char* texto, const char* nombre) {
@@ -71,6 +76,8 @@ TCacheFrm::TCacheFrm() {
   AyudaConF1(this, TemaAyuda::MemoriaCache);
   const QFont letra = Letra();
   const QFontMetrics fm(letra);
+  for (size_t i = 0; i < FIconos.size(); ++i)
+    FIconos[i] = QIcon(DibujoDe(Entorno.FModuloRecursos, NombresImagenesCache[i], QSize(16, 16)));
 
   auto* panel = new QWidget(this);
   panel->setObjectName("Panel1");
@@ -179,26 +186,25 @@ void TCacheFrm::SetBloques(const TListBloques* bloques) {
 void TCacheFrm::ConstruyeArbol() {
   m_tvCache->clear();
   FNodos.clear();
-  const Imagenes* lib = Entorno.FModuloRecursos;
-  auto icono = [lib](int i) { return QIcon(DibujoDe(lib, NombresImagenesCache[size_t(i)], QSize(16, 16))); };
+  FEstados.clear();
   const TListBloques* bloques = FVista.Bloques();
   if (bloques) {
     auto* raiz = new QTreeWidgetItem(QStringList(QString::fromStdString(FVista.TextoRaiz())));
-    raiz->setIcon(0, icono(icRaiz));
-    const QIcon directorio = icono(icDirectorio), datos = icono(icDatos);
+    raiz->setIcon(0, FIconos[icRaiz]);
     const QString textoDatos = QString::fromStdString(FVista.TextoDatos());
     FNodos.reserve(size_t(bloques->NumBloques()));
     for (int32_t i = 0; i < bloques->NumBloques(); ++i) {
       const TBloque& b = bloques->Bloque(i);
       auto* nodo = new QTreeWidgetItem(raiz, QStringList(QString::fromStdString(TVistaCache::TextoBloque(i))));
-      nodo->setIcon(0, icono(ImagenBloque(b)));
+      nodo->setIcon(0, FIconos[ImagenBloque(b)]);
       nodo->setData(0, kRolImagen, int(ImagenBloque(b)));
       auto* linea = new QTreeWidgetItem(nodo, QStringList(QString::fromStdString(TextoDirectorio(b))));
-      linea->setIcon(0, directorio);
+      linea->setIcon(0, FIconos[icDirectorio]);
       auto* hoja = new QTreeWidgetItem(nodo, QStringList(textoDatos));
-      hoja->setIcon(0, datos);
+      hoja->setIcon(0, FIconos[icDatos]);
       hoja->setData(0, kRolBloque, i);
       FNodos.push_back(nodo);
+      FEstados.push_back(Estado(b));
     }
     m_tvCache->addTopLevelItem(raiz);
     raiz->setExpanded(true);
@@ -210,18 +216,17 @@ void TCacheFrm::ConstruyeArbol() {
 void TCacheFrm::Refresca() {
   const TListBloques* bloques = FVista.Bloques();
   if (bloques && int32_t(FNodos.size()) == bloques->NumBloques()) {
-    const Imagenes* lib = Entorno.FModuloRecursos;
     for (int32_t i = 0; i < bloques->NumBloques(); ++i) {
       const TBloque& b = bloques->Bloque(i);
+      // Only what changed: a step changes a block or two of many.
+      const uint64_t estado = Estado(b);
+      if (FEstados[size_t(i)] == estado) continue;
+      FEstados[size_t(i)] = estado;
       QTreeWidgetItem* nodo = FNodos[size_t(i)];
       const int imagen = ImagenBloque(b);
-      // Only what changed: a step changes a block or two of many.
-      if (nodo->data(0, kRolImagen).toInt() != imagen) {
-        nodo->setIcon(0, QIcon(DibujoDe(lib, NombresImagenesCache[size_t(imagen)], QSize(16, 16))));
-        nodo->setData(0, kRolImagen, imagen);
-      }
-      const QString linea = QString::fromStdString(TextoDirectorio(b));
-      if (nodo->child(0)->text(0) != linea) nodo->child(0)->setText(0, linea);
+      nodo->setIcon(0, FIconos[size_t(imagen)]);
+      nodo->setData(0, kRolImagen, imagen);
+      nodo->child(0)->setText(0, QString::fromStdString(TextoDirectorio(b)));
     }
   }
   FModelo->Refresca();
@@ -238,6 +243,12 @@ void TCacheFrm::AjustaColumnas() {
 }
 
 void TCacheFrm::ClicDerecho(int fila, int columna) {
+  if (columna < 0) {
+    // Below the rows: every row's format, but no row of its own.
+    m_itFormatoTodos->setEnabled(true);
+    m_itFormatoElemento->setEnabled(false);
+    return;
+  }
   const bool formatos = columna > TVistaCache::ColDibujo;
   m_itFormatoTodos->setEnabled(formatos);
   m_itFormatoElemento->setEnabled(formatos);
@@ -245,7 +256,7 @@ void TCacheFrm::ClicDerecho(int fila, int columna) {
     Avisos().Beep();
     return;
   }
-  if (fila >= 0) m_grDatos->setCurrentIndex(FModelo->index(fila, columna));
+  m_grDatos->setCurrentIndex(FModelo->index(fila, columna));
   FVista.FFilaSel = fila;
   FModelo->Refresca();
 }

@@ -3,6 +3,8 @@
 // directory line, and a grid of the chosen block's words, each row in a
 // format of its own; it prints the chosen block. Closing it minimises it.
 #include <QAbstractTableModel>
+#include <QIcon>
+#include <array>
 #include <QWidget>
 #include <vector>
 
@@ -65,6 +67,8 @@ private:
   void ConstruyeArbol();
   void AjustaColumnas();
   std::vector<QTreeWidgetItem*> FNodos;
+  std::vector<uint64_t> FEstados;  // what each block's node shows
+  std::array<QIcon, NumImagenesCache> FIconos;
 };
 
 // Puts the window in the MDI area (or shows it alone without one).

@@ -176,6 +176,12 @@ TEST_F(VentanasCacheMapa, ClicDerechoEnLaRejillaFormatosYElBloqueImpreso) {
   EXPECT_EQ(c->FVista.FFilaSel, 1);
   EXPECT_EQ(c->FModelo->data(c->FModelo->index(1, 2), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0));
   EXPECT_NE(c->FModelo->data(c->FModelo->index(0, 2), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0));
+  // Below the rows: every row's format only.
+  emit c->m_grDatos->customContextMenuRequested(QPoint(40, c->m_grDatos->viewport()->height() - 2));
+  c->m_grDatosPopUp->close();
+  EXPECT_TRUE(c->m_itFormatoTodos->isEnabled());
+  EXPECT_FALSE(c->m_itFormatoElemento->isEnabled());
+  EXPECT_EQ(FAvisos->FBeeps, 1);
 
   c->FVista.FFormatos.Cambia(false, 1, tpdASCII, 32);
   GuionSelectores selectores;
