@@ -4,6 +4,7 @@
 // devices, range commands, trap entry and return), and what a device on the
 // system bus offers them.
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "Entorno.h"
@@ -49,26 +50,35 @@ public:
   void Reinicia() {
     for (TProceso& p : FProcesos) p = TProceso{};
     FProcesos[tpBusqueda].FEstado = tepActivo;
+    FActivos = 1u << tpBusqueda;
+    FEjecutables = 0;
   }
   // A new cycle: every process may run.
   void NuevoCiclo() {
     for (TProceso& p : FProcesos) p.FPuedeEjecutar = 1;
+    FEjecutables = FActivos;
   }
   bool Ejecutable(int n) const { return FProcesos[n].FPuedeEjecutar && FProcesos[n].FEstado == tepActivo; }
+  // The first process after n that may run and is active, 0 none: the same
+  // as Ejecutable from n + 1 on, kept as bits by every hand-over.
+  int SiguienteEjecutable(int n) const {
+    const uint32_t m = FEjecutables & ~((2u << n) - 1);
+    return m ? std::countr_zero(m) : 0;
+  }
 
   // from idle; to active, resuming at its step.
   void Termina(int de, int a, bool puede) {
-    FProcesos[de].FEstado = tepInactivo;
+    Deja(de, tepInactivo);
     Activa(a, puede);
   }
   // from idle; to active at step 1 with no caller.
   void Pasa(int de, int a, bool puede) {
-    FProcesos[de].FEstado = tepInactivo;
+    Deja(de, tepInactivo);
     Inicia(a, 0, puede);
   }
   // from waiting; to active at step 1, to resume from when it ends.
   void LlamaYEspera(int de, int a, bool puede) {
-    FProcesos[de].FEstado = tepEsperando;
+    Deja(de, tepEsperando);
     Inicia(a, uint8_t(de), puede);
   }
 
@@ -76,9 +86,19 @@ public:
   const TProceso& operator[](int n) const { return FProcesos[n]; }
 
 private:
+  void Deja(int n, uint8_t estado) {
+    FProcesos[n].FEstado = estado;
+    FActivos &= ~(1u << n);
+    FEjecutables &= ~(1u << n);
+  }
   void Activa(int n, bool puede) {
     FProcesos[n].FEstado = tepActivo;
     FProcesos[n].FPuedeEjecutar = puede;
+    FActivos |= 1u << n;
+    if (puede)
+      FEjecutables |= 1u << n;
+    else
+      FEjecutables &= ~(1u << n);
   }
   void Inicia(int n, uint8_t llamante, bool puede) {
     FProcesos[n].FPaso = 1;
@@ -87,6 +107,8 @@ private:
   }
   // Index 0 stands for "no process": a hand-over to it changes nothing that runs.
   std::array<TProceso, NumProcesos + 1> FProcesos;
+  // Bit n: process n is active; and may also run in this cycle.
+  uint32_t FActivos = 0, FEjecutables = 0;
 };
 
 // A device on the system bus (screen, keyboard, disk): it serves an access in
