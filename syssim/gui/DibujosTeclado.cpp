@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "ModeloTeclado.h"
 
@@ -102,7 +103,8 @@ QPixmap NuevoDibujo(QSize tam) {
 QRect RectTecla(int tecla) {
   const TTecla& k = TablaTeclas[size_t(tecla - 1)];
   const TFilaTeclado& f = FilasTeclado[size_t(FilaDeTecla(tecla) - 1)];
-  return QRect(QPoint(k.Izquierda, f.Arriba), QPoint(k.Derecha, f.Abajo));
+  // The keys of the right edge end at 319, the picture's last column is 318.
+  return QRect(QPoint(k.Izquierda, f.Arriba), QPoint(std::min(k.Derecha, kAnchoTeclado - 1), f.Abajo));
 }
 
 QPixmap DibujoTeclado() {
