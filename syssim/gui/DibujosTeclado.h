@@ -1,8 +1,9 @@
 #pragma once
-// The on-screen keyboard's pictures, drawn by the program itself to the key
-// table's geometry: the whole keyboard with each key's legends, and the
-// looks of the latched keys ("CAPS_PULSADO", "SHIFT_RIGHT", "SHIFT_LEFT",
-// "ALTGR", "CONTROL", "ALT"), each the size of its key.
+// The on-screen keyboard's pictures, Qt resources of the program drawn at
+// build time (generador/GeneraTeclado.cpp) to the key table's geometry: the
+// whole keyboard with each key's legends, and the looks of the latched keys
+// ("CAPS_PULSADO", "SHIFT_RIGHT", "SHIFT_LEFT", "ALTGR", "CONTROL", "ALT"),
+// each the size of its key.
 #include <QPixmap>
 #include <QRect>
 #include <string>

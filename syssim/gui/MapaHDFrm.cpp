@@ -54,8 +54,11 @@ TMapaHDFrm::TMapaHDFrm() : TVentanaHija("Mapa Disco Duro", "Mapa Disco Duro", Te
   for (int c = 1; c < TMapaDisco::kColumnas; ++c) m_grDatosSector->setColumnWidth(c, 24);
   m_grDatosSector->verticalHeader()->setDefaultSectionSize(18);
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  f.setPixelSize(12);
+  // " 0x0F0" in bold fits the first column's 49 pixels at this size.
+  f.setPixelSize(11);
   m_grDatosSector->setFont(f);
+  m_grDatosSector->setTextElideMode(Qt::ElideNone);
+  m_grDatosSector->setWordWrap(false);
   const int anchoRejilla = 49 + 16 * 24 + m_grDatosSector->verticalScrollBar()->sizeHint().width() + 4;
   m_grDatosSector->setMinimumWidth(anchoRejilla);
   auto* division = new QSplitter;
@@ -110,7 +113,10 @@ void TMapaHDFrm::LlenaRejilla() {
   for (int r = 0; r < FMapa.Filas(); ++r)
     for (int c = 0; c < TMapaDisco::kColumnas; ++c) {
       auto* celda = new QTableWidgetItem(QString::fromStdString(FMapa.TextoCelda(r, c)));
-      if (c == 0) celda->setFont(negrita);
+      if (c == 0)
+        celda->setFont(negrita);
+      else
+        celda->setTextAlignment(Qt::AlignCenter);
       m_grDatosSector->setItem(r, c, celda);
     }
 }

@@ -46,7 +46,8 @@ void TImagenTeclado::Pulsa(int tecla) {
 void TImagenTeclado::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawPixmap(0, 0, FDibujo);
-  for (const auto& [tecla, nombre] : FMarcadas) p.drawPixmap(RectTecla(tecla).topLeft(), FMarcados[nombre]);
+  // Both Control keys share one picture: it is fitted to the narrower right one.
+  for (const auto& [tecla, nombre] : FMarcadas) p.drawPixmap(RectTecla(tecla), FMarcados[nombre]);
   if (FPulsada) {
     const QRect r = RectTecla(FPulsada);
     p.drawPixmap(r.translated(1, 1), FDibujo, r);

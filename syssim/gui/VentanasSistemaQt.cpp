@@ -36,6 +36,10 @@ void MuestraAjustada(TVentanaHija* v, QMdiArea* area, bool centrada) {
   if (centrada)
     marco->move(std::max(0, (disponible.width() - tam.width()) / 2),
                 std::max(0, (disponible.height() - tam.height()) / 2));
+  else
+    // Where the area's placement would cut it, the whole window is moved in.
+    marco->move(std::max(0, std::min(marco->x(), disponible.width() - tam.width())),
+                std::max(0, std::min(marco->y(), disponible.height() - tam.height())));
 }
 
 class TVentanasSistemaQt : public IVentanasSistema {

@@ -120,6 +120,11 @@ TEST_F(VentanasDispositivosQt, ElTecladoEntregaClicsYTeclasRealesAlControlador) 
   TTecladoFrm* t = Hija<TTecladoFrm>();
   ASSERT_TRUE(t);
   EXPECT_EQ(t->Image1->size(), QSize(319, 111));
+  // The latched keys' pictures are the program's resources, each the size of
+  // its key; the right Control key shares the left one's.
+  for (auto [nombre, tecla] : {std::pair{"CAPS_PULSADO", 29}, {"SHIFT_LEFT", 43}, {"SHIFT_RIGHT", 55},
+                               {"CONTROL", 56}, {"ALT", 57}, {"ALTGR", 59}})
+    EXPECT_EQ(DibujoTeclaMarcada(nombre).size(), RectTecla(tecla).size()) << nombre;
   FSim->Teclado()->FRegControl = 1;
   Clic(*t, 30);  // a
   EXPECT_EQ(FSim->Teclado()->FRegDatos, 'a');
