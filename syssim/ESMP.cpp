@@ -1,33 +1,14 @@
 #include "ESMP.h"
 
+#include "ContextosAyuda.h"
 #include "ESPeriferico.h"
 #include "ListaBreakPoint.h"
 #include "Memoria.h"
 
-namespace {
-TConfEO ConfMemoria(const char* nombre, uint8_t tipo) {
-  TConfEO c;
-  c.Tipo = tipo;
-  c.Nombre = nombre;
-  c.Descripcion = nombre;  // hidden: no picture
-  c.Ayuda = 168;
-  c.Bits = 32;
-  return c;
-}
-}  // namespace
+TESMP::TESMP(const TConfES& conf)
+    : TElemSis(conf), FMemorias(conf.Propietario, TemaAyuda::MapaMemoria) {}
 
-TESMP::TESMP(const TConfES& conf) : TElemSis(conf) {
-  TSuperficie* s = conf.Propietario;
-  FMemDatos = std::make_unique<TEOMD>(s, ConfMemoria("Memoria de Datos", tteMD));
-  FMemInstrucciones = std::make_unique<TEOMI>(s, ConfMemoria("Memoria de Instrucciones", tteMI));
-  FMemPila = std::make_unique<TEOMD>(s, ConfMemoria("Memoria de Datos", tteMD));
-  FMemPila->FPila = 1;
-  for (TElemento* e : {static_cast<TElemento*>(FMemDatos.get()), static_cast<TElemento*>(FMemInstrucciones.get()),
-                       static_cast<TElemento*>(FMemPila.get())})
-    e->Visualiza(false);
-}
-
-TESMP::~TESMP() { LiberaVigilada(FMapa); }
+TESMP::~TESMP() = default;
 
 void TESMP::Reset() {
   FLatencia = Entorno.FLatenciaMemoria;
@@ -37,29 +18,17 @@ void TESMP::Reset() {
 
 void TESMP::SetMemoria(TMemoria* memoria) {
   FMemoria = memoria;
-  TListaBreakPoint* lista = FMemDatos->FBreakPoints;
-  FMemInstrucciones->AsignaPrograma(memoria, Entorno.FInicioCodigo, Entorno.FFinCodigo, lista);
-  FMemDatos->AsignaPrograma(memoria, Entorno.FInicioDatos, Entorno.FFinDatos, lista);
-  FMemPila->AsignaPrograma(memoria, Entorno.FInicioPila, Entorno.FFinPila, lista);
-  if (IMapaMemoria* m = Mapa()) m->SetMemoria(memoria);
+  FMemorias.SetMemoria(memoria);
 }
 
-void TESMP::SetBreakPoints(TListaBreakPoint* lista) {
-  FMemInstrucciones->FBreakPoints = lista;
-  FMemDatos->FBreakPoints = lista;
-  FMemPila->FBreakPoints = lista;
-}
+void TESMP::SetBreakPoints(TListaBreakPoint* lista) { FMemorias.SetBreakPoints(lista); }
 
-void TESMP::ActualizarVentanas() {
-  FMemDatos->ActualizaVentanas();
-  FMemInstrucciones->ActualizaVentanas();
-  FMemPila->ActualizaVentanas();
-}
+void TESMP::ActualizarVentanas() { FMemorias.ActualizarVentanas(); }
 
 void TESMP::BuscaPuntosParada(uint32_t direccion) {
-  FMemDatos->CompruebaWatch(direccion);
-  FMemInstrucciones->CompruebaBreakPoint(direccion);
-  FMemPila->CompruebaWatch(direccion);
+  FMemorias.MemDatos().CompruebaWatch(direccion);
+  FMemorias.MemInstrucciones().CompruebaBreakPoint(direccion);
+  FMemorias.MemPila().CompruebaWatch(direccion);
 }
 
 void TESMP::Latcha(int32_t tamBloque) {
@@ -122,18 +91,7 @@ void TESMP::LiberaBus() {
   GetOutputWire(sDatos)->SetActivo(false);
 }
 
-void TESMP::MuestraMapa() {
-  if (!Mapa()) {
-    TVistaMapaMem vista;
-    vista.VistaFisica();
-    vista.FMemDatos = FMemDatos.get();
-    vista.FMemInstrucciones = FMemInstrucciones.get();
-    vista.FMemPila = FMemPila.get();
-    vista.SetMemoria(FMemoria);
-    FMapa = VentanasSistema().MapaMemoria(vista)->Guarda();
-  }
-  Mapa()->Activa();
-}
+void TESMP::MuestraMapa() { FMemorias.MuestraMapa(false); }
 
 void TESMP::MuestraControlador() {
   VentanasSistema().ControladorMemoria(

@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "EOMD.h"
-#include "EOMI.h"
-#include "ListaBreakPoint.h"
 #include "ElemSis.h"
-#include "VentanasSistema.h"
+#include "ListaBreakPoint.h"
+#include "MemoriasVista.h"
 #include "Vector.h"
 
 class TMemoria;
@@ -32,7 +30,7 @@ public:
   // Watches of data and stack and breakpoints at the address. Nothing to look
   // for in most runs: the common case costs one inline test.
   void CompruebaPuntosParada(uint32_t direccion) {
-    const TListaBreakPoint* lista = FMemDatos->FBreakPoints;
+    const TListaBreakPoint* lista = FMemorias.MemDatos().FBreakPoints;
     if (lista && lista->Count() != 0) BuscaPuntosParada(direccion);
   }
 
@@ -67,11 +65,11 @@ public:
   void MuestraMapa();
   // The controller dialog with the transfer counters.
   void MuestraControlador();
-  IMapaMemoria* Mapa() const { return VentanaVigilada<IMapaMemoria>(FMapa); }
+  IMapaMemoria* Mapa() const { return FMemorias.Mapa(); }
 
-  TEOMI& MemInstrucciones() const { return *FMemInstrucciones; }
-  TEOMD& MemDatos() const { return *FMemDatos; }
-  TEOMD& MemPila() const { return *FMemPila; }
+  TEOMI& MemInstrucciones() const { return FMemorias.MemInstrucciones(); }
+  TEOMD& MemDatos() const { return FMemorias.MemDatos(); }
+  TEOMD& MemPila() const { return FMemorias.MemPila(); }
 
   uint8_t FAnchura = 32;
   int32_t FLatencia = 0;
@@ -91,8 +89,6 @@ private:
   void GuardaPalabraBuffer(uint32_t w);
 
   std::unique_ptr<TVectorBytes> FBuffer;
-  std::unique_ptr<TEOMI> FMemInstrucciones;
-  std::unique_ptr<TEOMD> FMemDatos;
-  std::unique_ptr<TEOMD> FMemPila;
-  std::shared_ptr<TVentanaElemento*> FMapa;  // the memory map while open
+  // The physical view's memory elements and map.
+  TMemoriasVista FMemorias;
 };

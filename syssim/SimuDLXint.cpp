@@ -70,6 +70,7 @@ void TSimuDLXint::Desmonta() {
   FBusDatos.reset();
   FBusDirecciones.reset();
   FBusControl.reset();
+  FMemLogica.reset();
   FEtiquetasBus.clear();
   FElementos.clear();
 }
@@ -97,6 +98,10 @@ void TSimuDLXint::CreaElementos() {
       case TablasSistema::MP:
         FMP = Crea<TESMP>(FElementos, c);
         FMP->SetBreakPoints(FBreakPoints.get());
+        // The logical view comes after main memory, before the devices.
+        FMemLogica = std::make_unique<TMemLogica>(s);
+        FMemLogica->SetCache(FMC);
+        FMemLogica->SetBreakPoints(FBreakPoints.get());
         break;
       case KHD: FDisco = Crea<TESKHD>(FElementos, c); break;
       case KTEC: FTeclado = Crea<TESKTeclado>(FElementos, c); break;
@@ -209,6 +214,7 @@ void TSimuDLXint::ActualizarVentanas() {
   FUCP->ActualizaVentanas();
   FMP->ActualizarVentanas();
   FMC->Actualiza();
+  FMemLogica->ActualizarVentanas();
 }
 
 void TSimuDLXint::ColorearCables() {
@@ -224,6 +230,7 @@ void TSimuDLXint::ActualizarEstado() {
 void TSimuDLXint::CargarPrograma(const std::string& fichero) {
   TSimulador::CargarPrograma(fichero);
   FMP->SetMemoria(FMemoria.get());
+  FMemLogica->SetMemoria(FMemoria.get());
   FMC->OlvidaClases();
   FUCP->SetPC(Entorno.FDireccionInicio);
   FUCP->SetNPC(Entorno.FDireccionInicio + 4);
@@ -249,9 +256,7 @@ void TSimuDLXint::Reiniciar() {
   Entorno.FBloquesCopiados = 0;
 }
 
-void TSimuDLXint::ToggleMemoriaLogica() {
-  // The logical memory view comes with its windows.
-}
+void TSimuDLXint::ToggleMemoriaLogica() { FMemLogica->MuestraMapa(); }
 
 void TSimuDLXint::MostrarEstadisticas(const std::string&, int32_t instrucciones, int32_t ciclos,
                                       int32_t milisegundos) {

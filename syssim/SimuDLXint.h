@@ -16,6 +16,7 @@
 #include "ESMP.h"
 #include "ESTempSis.h"
 #include "ESUCP.h"
+#include "MemLogica.h"
 #include "Proceso.h"
 #include "Simulador.h"
 
@@ -57,6 +58,7 @@ public:
   TESKTeclado* Teclado() const { return FTeclado; }
   TESKPantalla* Pantalla() const { return FPantalla; }
   TESTempSis* Temporizador() const { return FTemporizador; }
+  TMemLogica& MemLogica() const { return *FMemLogica; }
   TBus* BusDatos() const { return FBusDatos.get(); }
   TBus* BusDirecciones() const { return FBusDirecciones.get(); }
   TBus* BusControl() const { return FBusControl.get(); }
@@ -100,6 +102,7 @@ private:
   bool AccesoSecuencia(int n, bool pila);
   void Inactivos();
 
+  std::unique_ptr<TMemLogica> FMemLogica;
   std::unique_ptr<IDiagramaSistema> FVentana;
   TESMC* FMC = nullptr;
   TESUCP* FUCP = nullptr;

@@ -89,6 +89,27 @@ protected:
     return c.FModelo->data(c.FModelo->index(fila, col), Qt::DisplayRole).toString();
   }
 
+  // A right click on the top row of the map's zone.
+  static void ClicDerecho(TMapaMemFrm& m, size_t zona) {
+    QWidget* columna = m.findChild<QWidget*>("m_grMapa");
+    ASSERT_TRUE(columna);
+    int y = 0;
+    for (size_t i = 0; i < zona; ++i) y += m.FVista.FZonas[i].FAltura;
+    QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(10, y), columna->mapToGlobal(QPointF(10, y)),
+                       Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(columna, &suelta);
+  }
+  // The item of the open popup menu, which is closed; null without either.
+  static QAction* ItemMenu(const char* texto) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return nullptr;
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == texto) item = a;
+    menu->close();
+    return item;
+  }
+
   std::unique_ptr<QWidget> FPrincipal;
   std::unique_ptr<QMdiArea> FArea;
 };
@@ -239,26 +260,11 @@ TEST_F(VentanasCacheMapa, ElMapaAbreUnaVentanaDeDatosSobreLaZonaYSeRehaceTrasCer
   QWidget* columna = m->findChild<QWidget*>("m_grMapa");
   ASSERT_TRUE(columna);
   EXPECT_EQ(static_cast<TColumnaMapa*>(columna)->AltoFilas(), columna->height() - 1);
-  auto clicDerecho = [columna](int y) {
-    QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(10, y), columna->mapToGlobal(QPointF(10, y)),
-                       Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(columna, &suelta);
-  };
-  auto arriba = [m](int zona) {
-    int y = 0;
-    for (int i = 0; i < zona; ++i) y += m->FVista.FZonas[size_t(i)].FAltura;
-    return y;
-  };
-  clicDerecho(arriba(1));
+  ClicDerecho(*m, 1);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "un hueco no abre nada";
-  clicDerecho(arriba(4));
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_TRUE(menu);
-  QAction* abrir = nullptr;
-  for (QAction* a : menu->actions())
-    if (a->text() == "Abrir Nueva ventana Datos") abrir = a;
+  ClicDerecho(*m, 4);
+  QAction* abrir = ItemMenu("Abrir Nueva ventana Datos");
   ASSERT_TRUE(abrir);
-  menu->close();
   abrir->trigger();
   auto* d = Ventana<TfrmMemoriaDatosNueva>();
   ASSERT_TRUE(d);
@@ -272,5 +278,65 @@ TEST_F(VentanasCacheMapa, ElMapaAbreUnaVentanaDeDatosSobreLaZonaYSeRehaceTrasCer
   EXPECT_EQ(FSim->MP()->Mapa(), nullptr);
   Elige(*FSim->MP(), "miNotif_ESMP_1");
   EXPECT_TRUE(Ventana<TMapaMemFrm>());
+}
+// The logical map's data zone opens a window that sees memory through the
+// cache: a store still only in the cache shows there and not in main
+// memory's window, and cannot be edited, until its block is copied back.
+TEST_F(VentanasCacheMapa, LaVistaLogicaMuestraLaEscrituraEnLaCacheHastaQueSeCopiaAtras) {
+  Carga({ADDI(1, 0, 0x55), SW(int32_t(Datos), 0, 1), LW(2, int32_t(Datos) + 0x200, 0), TRAP(0)},
+        std::vector<uint8_t>(0x240));
+  FSim->ToggleMemoriaLogica();
+  const auto abiertas = FArea->subWindowList().size();
+  FSim->ToggleMemoriaLogica();
+  EXPECT_EQ(FArea->subWindowList().size(), abiertas) << "the same map, brought forward";
+  auto* m = Ventana<TMapaMemFrm>();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->Marco()->windowTitle(), "Mapa de Memoria Principal   - Vista Lógica");
+  size_t zona = 0;
+  while (zona < m->FVista.FZonas.size() && m->FVista.FZonas[zona].FInicio != Datos) ++zona;
+  ASSERT_LT(zona, m->FVista.FZonas.size());
+  ClicDerecho(*m, zona);
+  QAction* abrir = ItemMenu("Abrir Nueva ventana Datos");
+  ASSERT_TRUE(abrir);
+  abrir->trigger();
+  auto* logica = Ventana<TfrmMemoriaDatosNueva>();
+  ASSERT_TRUE(logica);
+  EXPECT_TRUE(logica->FVista.FVistaLogica);
+  EXPECT_EQ(logica->Marco()->windowTitle(), "Memoria de Datos #1  - Vista Logica");
+  FSim->MP()->MemDatos().AbreNuevaVentana();
+  TfrmMemoriaDatosNueva* fisica = nullptr;
+  for (QMdiSubWindow* s : FArea->subWindowList())
+    if (auto* v = qobject_cast<TfrmMemoriaDatosNueva*>(s->widget()); v && v != logica) fisica = v;
+  ASSERT_TRUE(fisica);
+  EXPECT_FALSE(fisica->FVista.FVistaLogica);
+  auto valor = [](TfrmMemoriaDatosNueva& v, uint32_t a) {
+    const int fila = v.FVista.FilaDe(a);
+    return v.FModelo->data(v.FModelo->index(fila, TVistaMemoriaDatos::ColValor), Qt::DisplayRole).toString();
+  };
+  auto marcada = [](TfrmMemoriaDatosNueva& v, uint32_t a) {
+    const int fila = v.FVista.FilaDe(a);
+    return !v.FModelo->data(v.FModelo->index(fila, TVistaMemoriaDatos::ColCache), Qt::DecorationRole).isNull();
+  };
+
+  Instruccion();
+  Instruccion();  // sw: write-back keeps the word in the cache
+  FSim->ActualizarVista();
+  EXPECT_TRUE(marcada(*logica, Datos));
+  EXPECT_TRUE(valor(*logica, Datos).startsWith("0x00000055"));
+  EXPECT_FALSE(marcada(*fisica, Datos));
+  EXPECT_TRUE(valor(*fisica, Datos).startsWith("0x00000000"));
+  EXPECT_FALSE(marcada(*logica, Datos + 0x100)) << "a word whose block is not in the cache";
+  logica->SeleccionaFila(logica->FVista.FilaDe(Datos));
+  logica->Edita();
+  EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{
+                                   "Este dato se encuetra actualmente almacenado en memoria cache y no puede ser modificado"});
+
+  Ejecuta();  // lw's block takes the place of the dirty one, which is copied back
+  ASSERT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
+  EXPECT_EQ(Entorno.FBloquesCopiados, 1u);
+  FSim->ActualizarVista();
+  EXPECT_FALSE(marcada(*logica, Datos));
+  EXPECT_TRUE(valor(*logica, Datos).startsWith("0x00000055"));
+  EXPECT_TRUE(valor(*fisica, Datos).startsWith("0x00000055"));
 }
 }  // namespace
