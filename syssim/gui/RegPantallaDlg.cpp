@@ -38,13 +38,23 @@ TRegPantallaDlg::TRegPantallaDlg(QWidget* padre) : QDialog(padre) {
 }
 
 void TRegPantallaDlg::Carga(const TDatosRegPantallaDlg& d) {
-  m_efLatencia->setText(Q(d.Latencia));
-  m_efTamayo->setText(Q(d.Tamano));
+  SetLatencia(d.Latencia);
+  SetTamano(d.Tamano);
+  LlenaMemoria(d.Memoria);
+  SetCiclosRestantes(d.CiclosRestantes);
+}
+
+void TRegPantallaDlg::SetLatencia(const std::string& latencia) { m_efLatencia->setText(Q(latencia)); }
+
+void TRegPantallaDlg::SetTamano(const std::string& tamano) { m_efTamayo->setText(Q(tamano)); }
+
+void TRegPantallaDlg::LlenaMemoria(const std::vector<std::string>& lineas) {
   QString texto;
-  for (const std::string& l : d.Memoria) {
+  for (const std::string& l : lineas) {
     if (!texto.isEmpty()) texto += '\n';
     texto += Q(l);
   }
   m_MemoriaPantalla->setPlainText(texto);
-  m_efCiclosRestantes->setText(Q(d.CiclosRestantes));
 }
+
+void TRegPantallaDlg::SetCiclosRestantes(const std::string& ciclos) { m_efCiclosRestantes->setText(Q(ciclos)); }

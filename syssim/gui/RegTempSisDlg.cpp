@@ -20,6 +20,12 @@ TRegTempSisDlg::TRegTempSisDlg(QWidget* padre) : QDialog(padre) {
 }
 
 void TRegTempSisDlg::Carga(const TDatosRegTempSisDlg& d) {
-  m_efFrecuencia->setText(Q(d.Frecuencia));
-  m_efCiclosTranscurridos->setText(Q(d.CiclosTranscurridos));
+  SetCiclosTranscurridos(d.CiclosTranscurridos);
+  SetFrecuencia(d.Frecuencia);
 }
+
+void TRegTempSisDlg::SetCiclosTranscurridos(const std::string& ciclos) {
+  m_efCiclosTranscurridos->setText(Q(ciclos));
+}
+
+void TRegTempSisDlg::SetFrecuencia(const std::string& frecuencia) { m_efFrecuencia->setText(Q(frecuencia)); }

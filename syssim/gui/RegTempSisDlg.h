@@ -11,6 +11,8 @@ class TRegTempSisDlg : public QDialog {
 public:
   explicit TRegTempSisDlg(QWidget* padre = nullptr);
   void Carga(const TDatosRegTempSisDlg& d);
+  void SetCiclosTranscurridos(const std::string& ciclos);
+  void SetFrecuencia(const std::string& frecuencia);
 
   QLineEdit *m_efFrecuencia, *m_efCiclosTranscurridos;
 };
