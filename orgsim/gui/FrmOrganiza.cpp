@@ -71,12 +71,15 @@ void TFrmOrganiza::Imprime() {
 }
 
 void TFrmOrganiza::AjustaAlDibujo(QSize limite) {
-  const QSize dibujo = FSuperficie->sizeHint();
-  FSuperficie->setMinimumSize(dibujo);
-  const int marco = 2 * FDesplazamiento->frameWidth();
-  QSize tam(dibujo.width() + marco, dibujo.height() + marco);
+  FSuperficie->setMinimumSize(FSuperficie->sizeHint());
+  QSize tam = sizeHint();
   if (limite.isValid()) tam = tam.boundedTo(limite);
   resize(tam);
+}
+
+QSize TFrmOrganiza::sizeHint() const {
+  const int marco = 2 * FDesplazamiento->frameWidth();
+  return FSuperficie->sizeHint() + QSize(marco, marco);
 }
 
 void TFrmOrganiza::closeEvent(QCloseEvent* evento) {

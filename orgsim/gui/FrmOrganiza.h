@@ -27,6 +27,8 @@ public:
   // The surface as large as the drawing, the window as large as both within
   // limite (an empty size: no limit).
   void AjustaAlDibujo(QSize limite);
+  // The drawing's size with the frame around it.
+  QSize sizeHint() const override;
 
 protected:
   // A drawing window of another caption, help topic and first size.

@@ -17,6 +17,7 @@
 #include "Arranque.h"
 #include "Auxiliares.h"
 #include "Avisos.h"
+#include "ColocaVentanas.h"
 #include "Colores.h"
 #include "ColoresDlg.h"
 #include "ConfigSistemaDlg.h"
@@ -290,8 +291,8 @@ void TMainWin::CreaMenus() {
     if (TSimulador* s = FControl.Actual()) s->ToggleMemoriaLogica();
   });
   Conecta(m_miControl, [this] { m_tbControl->setVisible(!m_tbControl->isVisible()); });
-  Conecta(m_miMosaico, [this] { m_mdiArea->tileSubWindows(); });
-  Conecta(m_miCascada, [this] { m_mdiArea->cascadeSubWindows(); });
+  Conecta(m_miMosaico, [this] { Mosaico(*m_mdiArea); });
+  Conecta(m_miCascada, [this] { Cascada(*m_mdiArea); });
   Conecta(m_miControlRetardo, [this] {
     if (FRetardo) FRetardo->setVisible(!FRetardo->isVisible());
   });

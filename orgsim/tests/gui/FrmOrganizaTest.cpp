@@ -57,6 +57,10 @@ TEST_F(FrmOrganizaTest, DibujaLaOrganizacionEnSuVentana) {
   EXPECT_FALSE(marco->windowFlags() & Qt::WindowMaximizeButtonHint);
   TSuperficieQt* superficie = frm->Superficie();
   EXPECT_EQ(&s.VentanaOrganizacion().Superficie(), static_cast<TSuperficie*>(superficie));
+  // Arranged by the main window ("Cascada"), the window asks for the whole drawing.
+  EXPECT_GE(frm->sizeHint().width(), superficie->sizeHint().width());
+  EXPECT_GE(frm->sizeHint().height(), superficie->sizeHint().height());
+  EXPECT_GT(superficie->sizeHint().width(), 400);
   // The surface takes in every element.
   for (auto& e : s.Elementos()) {
     const TRectangulo& r = e->Limites();
