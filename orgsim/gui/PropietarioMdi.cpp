@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "EstadoEjecucionFrm.h"
 #include "FuenteFrm.h"
@@ -71,7 +72,14 @@ private:
 TPropietarioMdi::TPropietarioMdi(QWidget* principal, QMdiArea* area) : FPrincipal(principal), FArea(area) {}
 
 std::unique_ptr<IEstadoEjecucion> TPropietarioMdi::CreaEstadoEjecucion() {
-  return std::make_unique<TEstadoEjecucionQt>(new TEstadoEjecucionFrm(FPrincipal));
+  auto* frm = new TEstadoEjecucionFrm(FPrincipal);
+  if (FArea) {
+    // At the working area's top right corner, clear of the menus and the
+    // tool bar, which a window at the screen's corner would cover.
+    const QPoint esquina = FArea->mapToGlobal(QPoint(FArea->width(), 0));
+    frm->move(std::max(0, esquina.x() - frm->width() - 16), esquina.y() + 8);
+  }
+  return std::make_unique<TEstadoEjecucionQt>(frm);
 }
 
 std::unique_ptr<IVentanaFuente> TPropietarioMdi::CreaVentanaFuente() {

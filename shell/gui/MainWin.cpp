@@ -728,7 +728,12 @@ void TMainWin::AbreRetardo() {
   // At the working area's top right corner: the menus and the run buttons
   // (Parada, Terminar) stay in reach of the mouse.
   const QPoint esquina = m_mdiArea->mapToGlobal(QPoint(m_mdiArea->width(), 0));
-  FRetardo->move(std::max(0, esquina.x() - FRetardo->width() - 16), esquina.y() + 8);
+  int arriba = esquina.y() + 8;
+  // Below the run-state window, which takes that corner when it is shown.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "EstadoEjecucionFrm" && w->isVisible())
+      arriba = std::max(arriba, w->frameGeometry().bottom() + 8);
+  FRetardo->move(std::max(0, esquina.x() - FRetardo->width() - 16), arriba);
   FRetardo->show();
   m_miControlRetardo->setEnabled(true);
 }

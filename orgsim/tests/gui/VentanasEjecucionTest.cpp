@@ -59,6 +59,26 @@ TEST_F(VentanasEjecucion, StateWindowStartsAtZeroAndHidesOnClose) {
   EXPECT_TRUE(estado->Visible());
 }
 
+TEST_F(VentanasEjecucion, StateWindowOpensInTheWorkingAreaClearOfTheMenus) {
+  // A main window with its menu bar above the working area, away from the screen's corner.
+  QWidget principal;
+  principal.setGeometry(100, 80, 900, 600);
+  auto* menus = new QWidget(&principal);
+  menus->setGeometry(0, 0, 900, 60);
+  auto* area = new QMdiArea(&principal);
+  area->setGeometry(0, 60, 900, 540);
+  principal.show();
+  TPropietarioMdi propietario(&principal, area);
+  auto estado = propietario.CreaEstadoEjecucion();
+  estado->SetVisible(true);
+  auto* frm = principal.findChild<TEstadoEjecucionFrm*>();
+  ASSERT_NE(frm, nullptr);
+  const QRect enArea(area->mapToGlobal(QPoint(0, 0)), area->size());
+  const QRect enMenus(menus->mapToGlobal(QPoint(0, 0)), menus->size());
+  EXPECT_TRUE(enArea.contains(frm->geometry())) << frm->geometry().x() << "," << frm->geometry().y();
+  EXPECT_FALSE(enMenus.intersects(frm->geometry()));
+}
+
 TEST_F(VentanasEjecucion, StateWindowFreedWithTheMainWindowFirstIsNotFreedTwice) {
   auto principal = std::make_unique<QWidget>();
   TPropietarioMdi propietario(principal.get(), nullptr);
