@@ -45,6 +45,8 @@ bool MueveFichero(const std::string& origen, const std::string& destino) {
 
 TParserFrm::TParserFrm(QWidget* padre) : QMainWindow(padre) {
   setWindowTitle("Montador DLX");
+  // F1 anywhere in the window, not only on a page, opens Montador's topic.
+  PonContextoAyuda(this, TemaAyuda::Montador);
   resize(483, 375);
   if (QScreen* pantalla = QApplication::primaryScreen())
     move(pantalla->availableGeometry().center() - rect().center());

@@ -185,13 +185,18 @@ TEST_F(Ventana, TeclaDeAyuda) {
   Entorno.FDirAyuda = "/ayuda/";
   GuionAyuda ayuda;
   InstalaTeclaAyuda();
-  // F1 on a page, then on the incidence window.
+  // F1 on a page, on the window itself (its tabs, after a message box), then on the incidence window.
   auto pulsaF1 = [](QWidget* w) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &f1);
   };
   pulsaF1(frm.m_pgFicheros->widget(0));
+  pulsaF1(&frm);
+  pulsaF1(frm.m_pgFicheros);
   TErroresDLX ventana(&frm);
   pulsaF1(&ventana);
-  EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/ayuda/ONLINE.HLP", 28}, {"/ayuda/ONLINE.HLP", 8}}));
+  EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/ayuda/ONLINE.HLP", 28},
+                                                                        {"/ayuda/ONLINE.HLP", 28},
+                                                                        {"/ayuda/ONLINE.HLP", 28},
+                                                                        {"/ayuda/ONLINE.HLP", 8}}));
 }
