@@ -80,6 +80,11 @@ TColor ColorZona(const TMapaMemElem& z, const TColoresMapa& c) {
   }
 }
 
+TColor ColorTextoZona(TColor fondo) {
+  const uint32_t r = fondo & 0xFF, g = (fondo >> 8) & 0xFF, b = (fondo >> 16) & 0xFF;
+  return (r * 299 + g * 587 + b * 114) / 1000 < 100 ? 0x00FFFFFF : 0x00000000;
+}
+
 std::string TextoDireccionMapa(uint32_t direccion) { return Formato("0x%08X", direccion); }
 
 void TVistaMapaMem::VistaFisica() {

@@ -45,6 +45,9 @@ inline bool EsReservada(const TMapaMemElem& z) { return z.FTipo == tzmDatos && z
 // "text", "data", "reservado", "stack" or " ".
 std::string TextoZona(const TMapaMemElem& z);
 TColor ColorZona(const TMapaMemElem& z, const TColoresMapa& colores);
+// Black, or white on a dark zone colour (the physical view's data and
+// reserved zones), so the zone's name stays readable.
+TColor ColorTextoZona(TColor fondo);
 // "0x" + eight hexadecimal digits.
 std::string TextoDireccionMapa(uint32_t direccion);
 

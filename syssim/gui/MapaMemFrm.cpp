@@ -46,8 +46,9 @@ void TColumnaMapa::paintEvent(QPaintEvent*) {
       p.drawText(fila.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                  QString::fromStdString(TextoDireccionMapa(z.FInicio)));
     } else {
-      p.fillRect(fila, ColorQt(ColorZona(z, FVista.FColores)));
-      p.setPen(Qt::black);
+      const TColor color = ColorZona(z, FVista.FColores);
+      p.fillRect(fila, ColorQt(color));
+      p.setPen(ColorQt(ColorTextoZona(color)));
       p.drawText(fila.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(TextoZona(z)));
     }
     p.restore();

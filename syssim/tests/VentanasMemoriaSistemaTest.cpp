@@ -166,6 +166,13 @@ TEST(VistaMapaMem, TextosYColoresDeCadaVista) {
     EXPECT_EQ(ColorZona(c.z, ColoresVistaFisica), c.fisico) << c.texto;
     EXPECT_EQ(ColorZona(c.z, ColoresVistaLogica), c.logico) << c.texto;
   }
+  // The names stay readable: white on the physical view's dark green and teal only.
+  const TColor blanco = 0x00FFFFFF, negro = 0;
+  for (const Caso& c : casos) {
+    const bool oscuro = c.fisico == 0x00008000 || c.fisico == 0x00808000;
+    EXPECT_EQ(ColorTextoZona(c.fisico), oscuro ? blanco : negro) << c.texto;
+    EXPECT_EQ(ColorTextoZona(c.logico), negro) << c.texto;
+  }
   EXPECT_EQ(TextoDireccionMapa(0x100), "0x00000100");
   TVistaMapaMem v;
   v.VistaFisica();
