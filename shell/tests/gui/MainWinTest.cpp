@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 #include "Avisos.h"
@@ -216,6 +218,33 @@ TEST_F(MainWinTest, HelpKeyOpensEachWindowsContextAndTheHelpMenuEachFile) {
                                          {h + "EO.HLP", 0},
                                          {h + "ES.HLP", 0},
                                          {h + "DLX.HLP", 0}}));
+}
+
+// A help topic that sends the student to a menu item names it as the menu shows it.
+TEST_F(MainWinTest, EveryMenuItemTheHelpQuotesIsInItsMenu) {
+  auto& v = Arranca();
+  auto sinAtajo = [](QString t) { return t.remove('&').toStdString(); };
+  std::map<std::string, std::vector<std::string>> items;
+  for (QAction* m : v.menuBar()->actions())
+    for (QAction* a : m->menu()->actions())
+      if (!a->isSeparator()) items[sinAtajo(m->text())].push_back(sinAtajo(a->text()));
+  const std::regex cita("(Archivo|Ejecución|Ventanas|Configuración|Utilidades|Ayuda)(?:,| de KESU)\\s+\"([^\"]+)\"");
+  int citas = 0;
+  for (const char* fichero : {"ONLINE.HLP", "EO.HLP", "ES.HLP", "DLX.HLP"}) {
+    std::ifstream f(std::string(KESU_HOME_DIR) + "/help/" + fichero, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    const std::string texto = s.str();
+    ASSERT_FALSE(texto.empty()) << fichero;
+    for (std::sregex_iterator i(texto.begin(), texto.end(), cita), fin; i != fin; ++i, ++citas) {
+      const auto& menu = items[(*i)[1].str()];
+      // A caption may break across two lines of the file.
+      const std::string caption = std::regex_replace((*i)[2].str(), std::regex("\\s+"), " ");
+      EXPECT_NE(std::find(menu.begin(), menu.end(), caption), menu.end())
+          << fichero << ": " << (*i)[0].str();
+    }
+  }
+  EXPECT_GT(citas, 0);
 }
 
 TEST_F(MainWinTest, AMissingPictureLibraryEndsTheProgram) {
