@@ -90,10 +90,11 @@ int TParserFrm::WMMontajePorLotes(const std::vector<std::string>& argumentos) {
   LineaOrdenesMontador linea;
   if (!linea.AnalizaOUso(argumentos)) return CodigoSalida::LineaIncorrecta;
   CursorEspera espera;
-  return EjecutaParser(*this, linea.FDirTemporal, linea.FFuentes, linea.FSalida, linea.FTamMemoria,
-                       linea.FTamPila)
-             ? CodigoSalida::Correcto
-             : CodigoSalida::ErroresMontaje;
+  FPorLotes = true;
+  const bool bien = EjecutaParser(*this, linea.FDirTemporal, linea.FFuentes, linea.FSalida, linea.FTamMemoria,
+                                  linea.FTamPila);
+  FPorLotes = false;
+  return bien ? CodigoSalida::Correcto : CodigoSalida::ErroresMontaje;
 }
 
 void TParserFrm::AnadeFichero(QTabWidget* paginas, const std::string& fichero) {
@@ -178,6 +179,10 @@ void TParserFrm::MuestraIncidencias(const std::vector<TLineaIncidencia>& lineas)
     return;
   }
   TErroresDLX ventana(this);
+  // The simulator that runs the batch step waits for it without repainting:
+  // once raised above this window, it would cover it with an image of it
+  // that no click or key reaches, and wait for ever.
+  if (FPorLotes) ventana.setWindowFlag(Qt::WindowStaysOnTopHint);
   ventana.Llena(lineas);
   ventana.exec();
 }

@@ -42,6 +42,9 @@ public:
   bool FMontado = false;
   bool FInformesMostrados = false;
   IVisorIncidencias* FVisor = nullptr;
+  // Set while a batch run assembles: its incidence window stays above every
+  // other window (see MuestraIncidencias).
+  bool FPorLotes = false;
 
   QTabWidget* m_pgFicheros;
   QAction* m_itAbrir;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     // The name only: a display name would be appended to every window title.
     QApplication::setApplicationName("Montador DLX");
     InstalaPlataformaQt();
+    // Boxes of a batch step stay above the simulator waiting for it.
+    if (lotes) InstalaAvisos(std::make_unique<AvisosQt>(true));
     InstalaGuardiaConAvisos();
     InstalaTeclaAyuda();
     TParserFrm principal;

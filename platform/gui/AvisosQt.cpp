@@ -29,6 +29,7 @@ void AnchoParaElTitulo(QMessageBox& caja) {
 RespuestaAviso AvisosQt::Caja(TipoAviso tipo, const std::string& texto, BotonesAviso botones,
                               const std::string& titulo) {
   QMessageBox caja(QApplication::activeWindow());
+  if (FEncima) caja.setWindowFlag(Qt::WindowStaysOnTopHint);
   switch (tipo) {
     case TipoAviso::Error: caja.setIcon(QMessageBox::Critical); break;
     case TipoAviso::Informacion: caja.setIcon(QMessageBox::Information); break;

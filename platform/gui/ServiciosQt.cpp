@@ -156,6 +156,10 @@ void AyudaQt::Presenta() {
   // waits: a window the dialog owns is outside its modality. A blocked one
   // would hand its activation to the dialog and stay behind it.
   QWindow* modal = QGuiApplication::modalWindow();
+  // Over a dialog that stays above every window, the help must too, or it
+  // opens behind it.
+  FVentana->setWindowFlag(Qt::WindowStaysOnTopHint,
+                          modal && modal != FVentana->windowHandle() && (modal->flags() & Qt::WindowStaysOnTopHint));
   FVentana->createWinId();
   QWindow* ventana = FVentana->windowHandle();
   ventana->setTransientParent(modal == ventana ? nullptr : modal);

@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
+#include <filesystem>
 
 #include "../FuentesPrueba.h"
 #include "AcercaDeDlg.h"
@@ -52,6 +55,19 @@ protected:
 };
 
 const std::string kPrograma = "\t.text\n_main:\tadd r1, r2, r3\n\ttrap 0\n";
+
+// Closes the incidence window as a person does: its close button or Alt+F4
+// (the window system asks the window to close), or Escape in the list.
+void CierraComoUnaPersona(TErroresDLX* d, bool escape) {
+  if (escape) {
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(d->m_ListaErrores, &tecla);
+    return;
+  }
+  ASSERT_NE(d->windowHandle(), nullptr);
+  QCloseEvent cierre;
+  QCoreApplication::sendEvent(d->windowHandle(), &cierre);
+}
 
 }  // namespace
 
@@ -135,6 +151,59 @@ TEST_F(Ventana, MontajePorLotes) {
   EXPECT_TRUE(carpeta.Existe("x.kes"));
   EXPECT_EQ(frm.WMMontajePorLotes({"-in", carpeta.Dir() + "no.s", "-out", salida}), -2);
   EXPECT_EQ(frm.WMMontajePorLotes({"-nada"}), -1);
+}
+
+// The simulator waits for a batch run without repainting its window: the
+// incidence window stays above it, or the simulator, once raised, covers it
+// with a picture of it that no click or key reaches. Closed as a person
+// closes it, the run goes on to its exit code; the same after warnings,
+// errors and a fatal error (its box first).
+TEST_F(Ventana, MontajePorLotesSigueAlCerrarLaVentanaDeIncidencias) {
+  frm.FVisor = nullptr;
+  struct Caso {
+    std::string fuente;
+    int codigo;
+    bool programa;
+    std::string linea;
+  };
+  const Caso casos[] = {
+      {carpeta.Escribe("aviso.s", "\t.text\n_main:\tandi r1, r2, -1\n\ttrap 0\n"), 0, true,
+       "aviso.s:2, Aviso: 0xFFFFFFFF truncado a 0x0000FFFF"},
+      {carpeta.Escribe("error.s", "\t.text\n_main:\tadd r1, r2\n\ttrap 0\n"), -2, false, "error.s:2, Error: syntax error"},
+      {carpeta.Escribe("fatal.s", "\t.text\n\t.nada 3\n"), -2, false,
+       "fatal.s:2, Error: Directiva \".NADA\" desconocida"},
+  };
+  const std::string salida = carpeta.Dir() + "x.kes";
+  for (const Caso& c : casos)
+    for (bool escape : {false, true}) {
+      SCOPED_TRACE(c.fuente + (escape ? ", Escape" : ", cierre"));
+      std::filesystem::remove(salida);
+      avisos->FCajas.clear();
+      bool encima = false;
+      std::string lista;
+      EsperaDialogo<TErroresDLX> espera([&](TErroresDLX* d) {
+        encima = d->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        lista = d->m_ListaErrores->toPlainText().toStdString();
+        CierraComoUnaPersona(d, escape);
+      });
+      EXPECT_EQ(frm.WMMontajePorLotes({"-in", c.fuente, "-out", salida, "-dirtmp", carpeta.Dir()}), c.codigo);
+      EXPECT_TRUE(encima);
+      EXPECT_NE(lista.find(c.linea), std::string::npos) << lista;
+      EXPECT_EQ(carpeta.Existe("x.kes"), c.programa);
+      EXPECT_EQ(avisos->FCajas.size(), &c == &casos[2] ? 1u : 0u);
+    }
+
+  // The window's own assembly: the incidence window lies over its form only.
+  Abre({casos[0].fuente});
+  bool encima = true;
+  {
+    EsperaDialogo<TErroresDLX> espera([&](TErroresDLX* d) {
+      encima = d->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      CierraComoUnaPersona(d, false);
+    });
+    frm.Montar();
+  }
+  EXPECT_FALSE(encima);
 }
 
 // A fatal error: the box of the driver, then the incidence window with the

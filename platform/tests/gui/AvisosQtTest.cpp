@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "AplicacionQt.h"
 #include "AvisosQt.h"
@@ -28,5 +30,24 @@ TEST(AvisosQt, ABoxIsWideEnoughForItsTitle) {
     avisos.Caja(TipoAviso::Informacion, "OK", BotonesAviso::Ok, titulo);
     EXPECT_GT(necesario, 100);
     EXPECT_GE(ancho, necesario);
+  }
+}
+
+// The boxes of a batch step that another program waits for stay above every
+// window; a person closes one by its close button or Alt+F4 and the step goes on.
+TEST(AvisosQt, ABoxThatStaysAboveClosesByTheWindowSystem) {
+  Aplicacion();
+  for (bool encima : {false, true}) {
+    SCOPED_TRACE(encima);
+    AvisosQt avisos(encima);
+    bool arriba = !encima;
+    EsperaDialogo<QMessageBox> espera([&](QMessageBox* caja) {
+      arriba = caja->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      ASSERT_NE(caja->windowHandle(), nullptr);
+      QCloseEvent cierre;
+      QCoreApplication::sendEvent(caja->windowHandle(), &cierre);
+    });
+    EXPECT_EQ(avisos.Caja(TipoAviso::Error, "No puedo abrir a.s", BotonesAviso::Ok, {}), RespuestaAviso::Ok);
+    EXPECT_EQ(arriba, encima);
   }
 }

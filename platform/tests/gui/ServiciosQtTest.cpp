@@ -152,6 +152,31 @@ TEST_F(ServiciosQtTest, HelpAskedFromAModalDialogComesUpAboveItAndTakesInput) {
   EXPECT_TRUE(v->isVisible());
 }
 
+// Over a dialog that stays above every window (a batch step's), the help
+// stays above too, or it opens behind the dialog; over any other it does not.
+TEST_F(ServiciosQtTest, HelpOverADialogThatStaysAboveStaysAboveToo) {
+  std::string ruta = FDir + "ONLINE.HLP";
+  std::ofstream(ruta) << "<html><body><h1 id=\"0\">Índice</h1></body></html>";
+  AyudaQt ayuda;
+  for (bool encima : {true, false}) {
+    SCOPED_TRACE(encima);
+    QDialog dialogo;
+    dialogo.setWindowFlag(Qt::WindowStaysOnTopHint, encima);
+    bool arriba = !encima;
+    EsperaDialogo<QDialog> espera([&](QDialog* d) {
+      ayuda.Abre(ruta, 0);
+      QCoreApplication::processEvents();
+      arriba = ayuda.Ventana()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      EXPECT_TRUE(ayuda.Ventana()->isVisible());
+      EXPECT_EQ(ayuda.Ventana()->windowHandle()->transientParent(), d->windowHandle());
+      EXPECT_EQ(ayuda.Navegador()->toPlainText().toStdString(), "Índice");
+      d->accept();
+    });
+    dialogo.exec();
+    EXPECT_EQ(arriba, encima);
+  }
+}
+
 TEST_F(ServiciosQtTest, ListingsPrintIntoAPdfFile) {
   std::vector<std::string> lineas;
   for (int i = 0; i < 150; ++i) lineas.push_back("Linea " + std::to_string(i) + " R1 = 0x00000001");
