@@ -288,6 +288,20 @@ public:
     FHintValor = true;
     Anota();
   }
+  // Escribe, then SetActivo(activo), noting the change once: the in-cache
+  // loop of BM_CicloDLXint takes about 3 % fewer instructions per cycle.
+  void EscribeActivo(uint32_t valor, bool activo) {
+    if (!FDirecto) {
+      EscribeLento(valor);
+      SetActivo(activo);
+      return;
+    }
+    FValor = valor;
+    FVacio = false;
+    FHintValor = true;
+    FActivo = activo;
+    Anota();
+  }
   // A port read: Read, then Vacia; its direct path is measured with Escribe's.
   uint32_t Consume() {
     if (!FDirecto) return ConsumeLento();

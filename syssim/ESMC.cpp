@@ -104,6 +104,34 @@ TResultadoAcceso TESMC::AccesoBus(const TClasesAdmitidas& admitidas) {
   return r;
 }
 
+bool TESMC::AciertoBusqueda(uint32_t pc) {
+  // A word fetch in main memory passes every check of the map but alignment.
+  if ((pc & 3) != 0 || pc > MapaSistema[0].Ultima) return false;
+  const TClaseRecordada* r = nullptr;
+  for (const TClaseRecordada& c : FClases)
+    if (pc - c.Inicio < c.Fin - c.Inicio) {
+      r = &c;
+      break;
+    }
+  if (!r || r->Clase != tcaCodigo) return false;
+  TListBloques& b = *FBloques;
+  uint32_t etiqueta;
+  int32_t indice, desplazamiento;
+  b.DescomponeDireccion(pc, etiqueta, indice, desplazamiento);
+  const TBloque& bloque = b.Bloque(indice);
+  if (!bloque.FValido || bloque.FEtiqueta != etiqueta) return false;
+  b.SeleccionaBloque(indice);
+  FDireccion = pc;
+  FEtiqueta = etiqueta;
+  FIndice = indice;
+  FDesplazamiento = desplazamiento;
+  EscribeSalida(sAcierto, 1);
+  EscribeSalidaTam(sDatos, b.LeePalabra(indice, desplazamiento), 32);
+  ++Entorno.FAciertosCache;
+  SetAcierto(true);
+  return true;
+}
+
 bool TESMC::AccesoMemoria(uint32_t direccion, bool lectura) {
   TListBloques& b = *FBloques;
   b.DescomponeDireccion(direccion, FEtiqueta, FIndice, FDesplazamiento);

@@ -51,6 +51,10 @@ public:
   // Serves the processor access on the input wires. A refused access raises
   // EFalloUsuario and changes nothing.
   TResultadoAcceso AccesoBus(const TClasesAdmitidas& admitidas = {});
+  // A fetch of the word at pc, as AccesoBus serves it, when pc lies in a
+  // remembered code block whose cache block holds it; otherwise false and
+  // nothing changed, for AccesoBus to serve it.
+  bool AciertoBusqueda(uint32_t pc);
 
   // Transfer steps of the bus processes.
   // A fill copies back only a block that holds valid data.
@@ -119,12 +123,12 @@ private:
   }
   // Output n := v and its wire shown active.
   void EscribeSalida(uint8_t n, uint32_t v) {
-    WriteOutput(n, v);
-    GetOutputWire(n)->SetActivo(true);
+    GetOutputWire(n)->EscribeActivo(v, true);
   }
   void EscribeSalidaTam(uint8_t n, uint32_t v, uint8_t bits) {
-    WriteOutputTam(n, v, bits);
-    GetOutputWire(n)->SetActivo(true);
+    TWire* w = GetOutputWire(n);
+    w->WriteTam(v, bits);
+    w->SetActivo(true);
   }
   uint8_t Clase(uint32_t direccion, uint8_t claseMapa);
   bool AccesoMemoria(uint32_t direccion, bool lectura);

@@ -65,8 +65,9 @@ void TESUCP::CicloLectura() {
   Sale(sRd, 1, true);
   Sale(sWr, 0, false);
   Sale(sDireccion, GetDMAR(), true);
-  WriteOutputTam(sDatos, 0, 32);
-  GetOutputWire(sDatos)->SetActivo(false);
+  TWire* datos = GetOutputWire(sDatos);
+  datos->WriteTam(0, 32);
+  datos->SetActivo(false);
   Sale(sTamano, FTamAcceso, true);
 }
 
@@ -75,8 +76,9 @@ void TESUCP::CicloEscritura() {
   Sale(sRd, 0, false);
   Sale(sWr, 1, true);
   Sale(sDireccion, GetDMAR(), true);
-  WriteOutputTam(sDatos, GetMDR(), Bits[FTamAcceso & 3]);
-  GetOutputWire(sDatos)->SetActivo(true);
+  TWire* datos = GetOutputWire(sDatos);
+  datos->WriteTam(GetMDR(), Bits[FTamAcceso & 3]);
+  datos->SetActivo(true);
   Sale(sTamano, FTamAcceso, true);
 }
 

@@ -122,8 +122,7 @@ private:
   uint32_t DireccionVectorTrap() const { return 4u * FCausa; }
   // Output n := v and its wire shown active or idle.
   void Sale(uint8_t n, uint32_t v, bool activo) {
-    WriteOutput(n, v);
-    GetOutputWire(n)->SetActivo(activo);
+    GetOutputWire(n)->EscribeActivo(v, activo);
   }
 
   void EjecutaALU();

@@ -72,9 +72,12 @@ public:
   void ColoreaCablesActivos();
 
   // Every cycle through the general paths: every wire cleared, not only the
-  // changed ones, as the differential tests run them beside the fast paths.
+  // changed ones, every fetch checked against the map, every port operation
+  // through Write and Read, as the differential tests run them beside the
+  // fast paths.
   void SinCaminoRapido() {
     FSoloCambiados = false;
+    for (auto& w : FCables) w->SinCaminoDirecto();
     for (TBus* b : {FBusControl.get(), FBusDirecciones.get(), FBusDatos.get()}) b->SinCaminoRapido();
   }
 
