@@ -1,11 +1,14 @@
 #include "PiezasDialogo.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "FormatEdit.h"
@@ -55,6 +58,13 @@ QVBoxLayout* Marco(QDialog* d, const char* titulo, QFormLayout* campos, std::ini
   fila->addStretch();
   for (QPushButton* b : botones) fila->addWidget(b);
   todo->addLayout(fila);
+  // As wide as the caption with the title bar's icon and buttons: the window
+  // manager cuts a caption that does not fit.
+  QFont negrita = d->font();
+  negrita.setBold(true);
+  const int barra = d->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, d);
+  todo->addSpacerItem(new QSpacerItem(QFontMetrics(negrita).horizontalAdvance(d->windowTitle()) + 6 * barra, 0,
+                                      QSizePolicy::Fixed, QSizePolicy::Minimum));
   todo->setSizeConstraint(QLayout::SetFixedSize);
   return todo;
 }

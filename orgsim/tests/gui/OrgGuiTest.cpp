@@ -13,6 +13,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QStyle>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolTip>
@@ -23,6 +26,8 @@
 #include "Ayuda.h"
 #include "Bus.h"
 #include "DialogosInfo.h"
+#include "DlgIr.h"
+#include "DlgModValor.h"
 #include "EOReg.h"
 #include "ElemOrg.h"
 #include "Entorno.h"
@@ -351,4 +356,21 @@ TEST_F(OrgGui, InformationDialogsOpenAndClose) {
   });
   r.MuestraInformacion();
   InstalaDialogosOrg(nullptr);
+}
+
+TEST_F(OrgGui, DialogsAreWideEnoughForTheirCaptionAndTheTitleBarsButtons) {
+  std::vector<std::unique_ptr<QDialog>> dialogos;
+  dialogos.push_back(std::make_unique<TWireDlg>());
+  dialogos.push_back(std::make_unique<TBusDlg>());
+  dialogos.push_back(std::make_unique<TDlgRegistro>());
+  dialogos.push_back(std::make_unique<TDlgIr>());
+  dialogos.push_back(std::make_unique<TDlgModValor>());
+  for (auto& d : dialogos) {
+    d->layout()->activate();
+    QFont negrita = d->font();
+    negrita.setBold(true);
+    const int barra = d->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, d.get());
+    EXPECT_GE(d->width(), QFontMetrics(negrita).horizontalAdvance(d->windowTitle()) + 4 * barra)
+        << d->windowTitle().toStdString();
+  }
 }
