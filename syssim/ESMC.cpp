@@ -96,23 +96,14 @@ TResultadoAcceso TESMC::AccesoBus(const TClasesAdmitidas& admitidas) {
       break;
     default: r.Acierto = AccesoMemoria(direccion, r.Lectura); break;
   }
-  if (r.Acierto)
-    ++Entorno.FAciertosCache;
-  else
-    ++Entorno.FFallosCache;
-  SetAcierto(r.Acierto);
+  Cuenta(r.Acierto);
   return r;
 }
 
 bool TESMC::AciertoBusqueda(uint32_t pc) {
   // A word fetch in main memory passes every check of the map but alignment.
   if ((pc & 3) != 0 || pc > MapaSistema[0].Ultima) return false;
-  const TClaseRecordada* r = nullptr;
-  for (const TClaseRecordada& c : FClases)
-    if (pc - c.Inicio < c.Fin - c.Inicio) {
-      r = &c;
-      break;
-    }
+  const TClaseRecordada* r = Recordada(pc);
   if (!r || r->Clase != tcaCodigo) return false;
   TListBloques& b = *FBloques;
   uint32_t etiqueta;
@@ -127,8 +118,25 @@ bool TESMC::AciertoBusqueda(uint32_t pc) {
   FDesplazamiento = desplazamiento;
   EscribeSalida(sAcierto, 1);
   EscribeSalidaTam(sDatos, b.LeePalabra(indice, desplazamiento), 32);
-  ++Entorno.FAciertosCache;
-  SetAcierto(true);
+  Cuenta(true);
+  return true;
+}
+
+bool TESMC::AccesoRecordado(const TClasesAdmitidas& admitidas, TResultadoAcceso& r) {
+  const uint32_t direccion = GetInputWire(eDireccion)->FValor;
+  const uint32_t tamano = GetInputWire(eTamano)->FValor & 3;
+  // Main memory allows every size and every write; a push may leave the stack.
+  if (tamano == LineaTamano::Apilada || direccion > MapaSistema[0].Ultima) return false;
+  if ((tamano == LineaTamano::Palabra && (direccion & 3) != 0) ||
+      (tamano == LineaTamano::MediaPalabra && (direccion & 1) != 0))
+    return false;
+  const TClaseRecordada* c = Recordada(direccion);
+  if (!c || c->Clase == tcaInvalida || !(admitidas.Clases & (1u << c->Clase))) return false;
+  FDireccion = direccion;
+  r.Lectura = GetInputWire(eRd)->FValor == 1;
+  r.Clase = c->Clase;
+  r.Acierto = AccesoMemoria(direccion, r.Lectura);
+  Cuenta(r.Acierto);
   return true;
 }
 

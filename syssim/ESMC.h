@@ -55,6 +55,10 @@ public:
   // remembered code block whose cache block holds it; otherwise false and
   // nothing changed, for AccesoBus to serve it.
   bool AciertoBusqueda(uint32_t pc);
+  // The access on the input wires, as AccesoBus serves it, when it lies in a
+  // remembered block of a class the caller accepts and is no push or pop;
+  // otherwise false and nothing changed, for AccesoBus to serve it.
+  bool AccesoRecordado(const TClasesAdmitidas& admitidas, TResultadoAcceso& r);
 
   // Transfer steps of the bus processes.
   // A fill copies back only a block that holds valid data.
@@ -130,6 +134,14 @@ private:
     w->WriteTam(v, bits);
     w->SetActivo(true);
   }
+  // A served access counted as a hit or a miss, and the flag shown.
+  void Cuenta(bool acierto) {
+    if (acierto)
+      ++Entorno.FAciertosCache;
+    else
+      ++Entorno.FFallosCache;
+    SetAcierto(acierto);
+  }
   uint8_t Clase(uint32_t direccion, uint8_t claseMapa);
   bool AccesoMemoria(uint32_t direccion, bool lectura);
 
@@ -139,4 +151,10 @@ private:
     uint8_t Clase = 0;
   };
   std::array<TClaseRecordada, 2> FClases{};
+  // The first remembered block holding the address, or null.
+  const TClaseRecordada* Recordada(uint32_t direccion) const {
+    for (const TClaseRecordada& r : FClases)
+      if (direccion - r.Inicio < r.Fin - r.Inicio) return &r;
+    return nullptr;
+  }
 };

@@ -72,7 +72,7 @@ public:
   void ColoreaCablesActivos();
 
   // Every cycle through the general paths: every wire cleared, not only the
-  // changed ones, every fetch checked against the map, every port operation
+  // changed ones, every access checked against the map, every port operation
   // through Write and Read, as the differential tests run them beside the
   // fast paths.
   void SinCaminoRapido() {

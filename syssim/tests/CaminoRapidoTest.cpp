@@ -2,10 +2,11 @@
 // only the wires changed since the last clear beside clearing all 37,
 // resetting only the bus lines written since the last reset beside resetting
 // them all, finding the runnable processes by their bits beside asking
-// every record, serving a fetch in the cache's code block beside checking it
-// against the map, and the direct port operations beside Write and Read. The
-// same program, run both ways, must leave every wire, bus line, element flag,
-// register, process record and counter alike after every cycle.
+// every record, serving a fetch in the cache's code block and an access in a
+// remembered block beside checking them against the map, and the direct port
+// operations beside Write and Read. The same program, run both ways, must
+// leave every wire, bus line, element flag, register, process record and
+// counter alike after every cycle.
 #include "../../orgsim/tests/RecorridoCiclos.h"
 #include "FuentesPrueba.h"
 #include "ProgramaDLXint.h"
