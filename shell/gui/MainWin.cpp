@@ -254,6 +254,20 @@ void TMainWin::CreaMenus() {
   ayuda->addSeparator();
   m_miAcercaDe = item(ayuda, "Acerca &de...", "m_miAcercaDe");
 
+  // F1 on an open menu: the topic of the highlighted command, else its menu's.
+  PonContextoAyuda(ejecucion, TemaAyuda::BarraHerramientas);
+  PonContextoAyuda(ventanas, TemaAyuda::BarraHerramientas);
+  for (auto [a, tema] : {std::pair{m_miEstadisticas, TemaAyuda::Estadisticas},
+                         std::pair{m_miEstadoEjecucion, TemaAyuda::EstadoEjecucion},
+                         std::pair{m_miControlRetardo, TemaAyuda::Retardo},
+                         std::pair{m_miMemoriaLogica, TemaAyuda::MapaMemoriaLogica},
+                         std::pair{m_miDirectorios, TemaAyuda::Directorios},
+                         std::pair{m_miElementosSistema, TemaAyuda::ConfiguracionSistema},
+                         std::pair{m_miColores, TemaAyuda::Colores},
+                         std::pair{m_miUCAbierta, TemaAyuda::OrganizacionSubDLX},
+                         std::pair{m_miMontador, TemaAyuda::Montador}, std::pair{m_miPasrin, TemaAyuda::Montador}})
+    PonContextoAyuda(a, tema);
+
   Conecta(m_miCargaPrograma, &TMainWin::m_miCargaProgramaClick);
   Conecta(m_miCargarKES, &TMainWin::m_miCargarKESClick);
   Conecta(m_miSalir, &TMainWin::m_miSalirClick);

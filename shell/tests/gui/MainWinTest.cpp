@@ -220,6 +220,43 @@ TEST_F(MainWinTest, HelpKeyOpensEachWindowsContextAndTheHelpMenuEachFile) {
                                          {h + "DLX.HLP", 0}}));
 }
 
+// F1 on an open menu opens the topic of the highlighted command, else of its menu.
+TEST_F(MainWinTest, HelpKeyOnAnOpenMenuOpensTheTopicOfItsCommand) {
+  auto& v = Arranca();
+  v.show();
+  FAceptaDialogo = true;
+  v.CargaEjecutable(Programa("prog.kes"));  // the window commands are enabled
+  InstalaTeclaAyuda();
+  GuionAyuda ayuda;
+  auto menuDe = [&](QAction* a) {
+    for (QAction* m : v.menuBar()->actions())
+      if (m->menu() && m->menu()->actions().contains(a)) return m->menu();
+    return static_cast<QMenu*>(nullptr);
+  };
+  struct Caso {
+    QAction* item;
+    int tema;
+  };
+  const Caso casos[] = {{v.m_miCiclo, 3},           {v.m_miReEjecucion, 3},      {v.m_miMosaico, 3},
+                        {v.m_miEstadisticas, 29},   {v.m_miEstadoEjecucion, 18}, {v.m_miElementosSistema, 31},
+                        {v.m_miColores, 5},         {v.m_miUCAbierta, 21},       {v.m_miMontador, 28},
+                        {v.m_miPasrin, 28},         {v.m_miCargaPrograma, 2},    {nullptr, 3}};
+  for (const Caso& c : casos) {
+    QMenu* menu = menuDe(c.item ? c.item : v.m_miCiclo);
+    ASSERT_NE(menu, nullptr);
+    menu->popup(QPoint(10, 10));
+    QCoreApplication::processEvents();
+    menu->setActiveAction(c.item);
+    ayuda->FAbiertas.clear();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &f1);
+    menu->close();
+    ASSERT_EQ(ayuda->FAbiertas.size(), 1u) << (c.item ? c.item->objectName().toStdString() : "ninguno");
+    EXPECT_EQ(ayuda->FAbiertas.front().second, c.tema)
+        << (c.item ? c.item->objectName().toStdString() : "ninguno");
+  }
+}
+
 // A help topic that sends the student to a menu item names it as the menu shows it.
 TEST_F(MainWinTest, EveryMenuItemTheHelpQuotesIsInItsMenu) {
   auto& v = Arranca();
