@@ -31,6 +31,7 @@
 #include "Imagenes.h"
 #include "ImagenesQt.h"
 #include "ListaMenuItems.h"
+#include "MemBlock.h"
 #include "Montador.h"
 #include "NombresImagenes.h"
 #include "RetardoFrm.h"
@@ -43,6 +44,7 @@
 #include "GeneraMicrocodigo.h"
 #include "SelecProcDlg.h"
 #include "TablaInstrucciones.h"
+#include "TablaSimbolos.h"
 #include "Terminacion.h"
 #include "UtilidadesSistema.h"
 #include "VentanasRutaDatosQt.h"
@@ -654,6 +656,12 @@ void TMainWin::CargaEjecutable(const std::string& fichero) {
   uint32_t entrada = 0;
   try {
     TFichDLX().LeeCabecera(fichero, version, entrada, subdlx, pila, fuentes);
+    // The rest of the file too, before a processor is chosen: a damaged body
+    // is told in the reader's words, not as a failed load of the simulator.
+    std::vector<std::string> otras;
+    TTablaSimbolos simbolos;
+    TMemBlock imagen;
+    TFichDLX().Lee(fichero, entrada, subdlx, pila, otras, simbolos, imagen);
   } catch (...) {
     // A program file that cannot be read says why and leaves the session going.
     Avisos().Error(TextoExcepcion(std::current_exception()));

@@ -567,6 +567,36 @@ TEST_F(MainWinTest, OpenCommandCancelledDropsThePreviousProgram) {
   EXPECT_EQ(FSelectores->FExtensiones, (std::vector<std::string>{"kes", "kes", "s", "mcd"}));
 }
 
+// A program file whose header reads but whose body is cut short is told in the
+// reader's words before any processor is asked for, and leaves no program.
+TEST_F(MainWinTest, AProgramFileCutShortIsToldBeforeTheProcessorIsChosen) {
+  auto& v = Arranca();
+  const std::string kes = Programa("prog.kes");
+  std::string bytes;
+  {
+    std::ifstream f(kes, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  const std::string cortado = FDir + "cortado.kes";
+  for (size_t resto : {size_t(4), bytes.size() / 2}) {
+    std::ofstream(cortado, std::ios::binary) << bytes.substr(0, bytes.size() - resto);
+    FAvisos->FCajas.clear();
+    FTituloDialogo.clear();
+    const int creados = FSimuladoresCreados;
+    v.CargaEjecutable(cortado);
+    EXPECT_TRUE(FTituloDialogo.empty()) << resto;
+    EXPECT_EQ(FSimuladoresCreados, creados) << resto;
+    EXPECT_EQ(v.Simulador(), nullptr) << resto;
+    ASSERT_EQ(FAvisos->Textos().size(), 1u) << resto;
+    EXPECT_EQ(FAvisos->Textos().front().find("Cargo de Datos"), std::string::npos) << FAvisos->Textos().front();
+    EXPECT_NE(FAvisos->Textos().front().find(cortado), std::string::npos) << FAvisos->Textos().front();
+    EXPECT_EQ(Estado(), "Para ejecutar un programa despliegue el menu ARCHIVO ") << resto;
+  }
+  // The whole file still loads.
+  v.CargaEjecutable(kes);
+  EXPECT_NE(v.Simulador(), nullptr);
+}
+
 // After any load that leaves no program the caption names none; a cancelled
 // file dialog leaves the status text of the state KESU is in.
 TEST_F(MainWinTest, CaptionAndStatusFollowTheStateAfterAFailedOrCancelledLoad) {
