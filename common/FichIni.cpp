@@ -104,6 +104,16 @@ void TFichIni::LiberaSinGuardar() {
   FFicheros.clear();
 }
 
+std::optional<std::string> TFichIni::DirAyudaSiExiste(const std::string& nombreFichero) {
+  const std::string ruta = ClavesIni::Ruta(nombreFichero);
+  if (!ClavesIni::Existe(ruta)) return std::nullopt;
+  FicheroIni ini;
+  ini.Carga(ruta);
+  for (const Clave& c : Claves())
+    if (c.texto == &TFichIni::FDirAyuda) return ClavesIni::Directorio(ini.Lee(c.seccion, c.clave).value_or(c.defecto));
+  return std::nullopt;
+}
+
 void TFichIni::SetFicheros(const std::vector<std::string>& lista) {
   if (lista != FFicheros) FModificado = 1;
   if (FModificado) FFicheros = lista;

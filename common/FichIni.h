@@ -2,6 +2,7 @@
 // The settings file shared by the simulator and the assembler: every setting
 // with its default, a changed flag, the save question and the recent files.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
   void Cierra();
   // Neither asks nor writes, whatever changed (the assembler's way out).
   void LiberaSinGuardar();
+  // The help directory of nombreFichero's settings, read as LeeConfiguracion
+  // reads it, with no question and no box; nullopt when the file is missing.
+  static std::optional<std::string> DirAyudaSiExiste(const std::string& nombreFichero);
 
   const std::string& Ruta() const { return FRuta; }
   Flag Nuevo() const { return FNuevo; }

@@ -103,4 +103,10 @@ void AyudaEnFichero(const std::string& fichero, int contexto) {
   Ayuda().Abre(Entorno.FDirAyuda + fichero, contexto);
 }
 
+std::string DirAyudaPropio(const std::string& carpetaCasa) {
+  std::string d = carpetaCasa;
+  while (!d.empty() && d.back() == '/') d.pop_back();
+  return d + "/help/";
+}
+
 void AyudaEnLinea(int contexto) { AyudaEnFichero("ONLINE.HLP", contexto); }

@@ -31,6 +31,10 @@ std::string FechaHoraActual();
 // whether it was printed.
 void ImprimeConCabecera(const std::vector<std::string>& lineas);
 
+// The program's own help folder, help/ in its home folder: the help until the
+// settings name a directory of their own.
+std::string DirAyudaPropio(const std::string& carpetaCasa);
+
 // Opens the main help file (ONLINE.HLP in the help directory) at contexto.
 void AyudaEnLinea(int contexto);
 // Opens fichero of the help directory at contexto.

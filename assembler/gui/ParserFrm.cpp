@@ -66,6 +66,11 @@ TParserFrm::TParserFrm(QWidget* padre) : QMainWindow(padre) {
 
   AnadeFichero(m_pgFicheros, {});
   Habilita(true, false, false);
+  FCarpetaPrograma = QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string TParserFrm::DirAyudaPropioMontador() const {
+  return DirAyudaPropio(std::filesystem::path(FCarpetaPrograma).parent_path().string());
 }
 
 void TParserFrm::Habilita(bool abrir, bool guardar, bool montar) {
@@ -77,6 +82,8 @@ void TParserFrm::Habilita(bool abrir, bool guardar, bool montar) {
 }
 
 void TParserFrm::WMInicioInteractivo() {
+  // F1 on the settings file's own question finds the program's help.
+  Entorno.FDirAyuda = DirAyudaPropioMontador();
   TFichIni ini("KESU.ini");
   ini.LeeConfiguracion();
   FTamMemoria = ini.TamMemoria() * 1024;
@@ -89,6 +96,9 @@ void TParserFrm::WMInicioInteractivo() {
 int TParserFrm::WMMontajePorLotes(const std::vector<std::string>& argumentos) {
   LineaOrdenesMontador linea;
   if (!linea.AnalizaOUso(argumentos)) return CodigoSalida::LineaIncorrecta;
+  // The help of the incidence window and the boxes: the settings' directory,
+  // read without their question, as the window reads it; else the program's own.
+  Entorno.FDirAyuda = TFichIni::DirAyudaSiExiste("KESU.ini").value_or(DirAyudaPropioMontador());
   CursorEspera espera;
   FPorLotes = true;
   const bool bien = EjecutaParser(*this, linea.FDirTemporal, linea.FFuentes, linea.FSalida, linea.FTamMemoria,

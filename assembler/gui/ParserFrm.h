@@ -42,6 +42,8 @@ public:
   bool FMontado = false;
   bool FInformesMostrados = false;
   IVisorIncidencias* FVisor = nullptr;
+  // The program's folder, dlxbin/ of the home folder that holds help/.
+  std::string FCarpetaPrograma;
   // Set while a batch run assembles: its incidence window stays above every
   // other window (see MuestraIncidencias).
   bool FPorLotes = false;
@@ -55,6 +57,8 @@ public:
 
 private:
   void Habilita(bool abrir, bool guardar, bool montar);
+  // help/ of the home folder, one level above the program's folder.
+  std::string DirAyudaPropioMontador() const;
   // The two report pages, replaced by the reports in that directory.
   void CargaInformes(const std::string& directorio);
   int FPrimerInforme = -1;

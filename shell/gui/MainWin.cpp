@@ -410,7 +410,7 @@ void TMainWin::FormCreate() {
   FRecientes = std::make_unique<TListaMenuItems>(m_miArchivo, 4, [this](QAction* item) { AbreReciente(item); });
   // Until the settings name its directory the help is the program's own: F1
   // on the settings file's own questions finds it.
-  Entorno.FDirAyuda = FCarpetaImagenes + "/help/";
+  Entorno.FDirAyuda = DirAyudaPropio(FCarpetaImagenes);
   FFichIni = std::make_unique<TFichIni>("KESU.ini");
   CargaConfiguracion();
   FControl.CambiaEstado(TEstadoKESU::SinPrograma);

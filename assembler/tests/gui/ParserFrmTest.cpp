@@ -19,10 +19,12 @@
 #include "Ayuda.h"
 #include "Entorno.h"
 #include "Avisos.h"
+#include "AvisosConAyuda.h"
 #include "ErroresDLX.h"
 #include "ParserFrm.h"
 #include "Selectores.h"
 #include "TeclaAyuda.h"
+#include "UtilidadesSistema.h"
 
 namespace {
 
@@ -268,4 +270,60 @@ TEST_F(Ventana, TeclaDeAyuda) {
                                                                         {"/ayuda/ONLINE.HLP", 28},
                                                                         {"/ayuda/ONLINE.HLP", 28},
                                                                         {"/ayuda/ONLINE.HLP", 8}}));
+}
+
+// F1 in the incidence window of a batch run, as the simulator starts it: the
+// help directory of the settings when their file exists, read without their
+// question; else help/ of the home folder above the program's dlxbin/.
+TEST_F(Ventana, AyudaDelMontajePorLotes) {
+  namespace fs = std::filesystem;
+  frm.FVisor = nullptr;
+  frm.FCarpetaPrograma = std::string(KESU_HOME_DIR) + "/dlxbin";
+  const std::string config = carpeta.Dir() + "config/";
+  fs::create_directories(config);
+  setenv("KESU_CONFIG_DIR", config.c_str(), 1);
+  ReiniciaEntorno();
+  GuionAyuda ayuda;
+  InstalaTeclaAyuda();
+  const std::string fuente = carpeta.Escribe("aviso.s", "\t.text\n_main:\tandi r1, r2, -1\n\ttrap 0\n");
+  auto f1EnLaVentana = [&] {
+    ayuda->FAbiertas.clear();
+    EsperaDialogo<TErroresDLX> espera([](TErroresDLX* d) {
+      QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+      QCoreApplication::sendEvent(d->m_ListaErrores, &f1);
+      d->reject();
+    });
+    EXPECT_EQ(frm.WMMontajePorLotes({"-in", fuente, "-out", carpeta.Dir() + "x.kes", "-dirtmp", carpeta.Dir()}), 0);
+    EXPECT_TRUE(avisos->FCajas.empty());
+    EXPECT_EQ(ayuda->FAbiertas.size(), 1u);
+    return ayuda->FAbiertas.empty() ? std::string() : ayuda->FAbiertas.front().first;
+  };
+
+  const std::string propio = f1EnLaVentana();
+  EXPECT_EQ(propio, std::string(KESU_HOME_DIR) + "/help/ONLINE.HLP");
+  EXPECT_TRUE(fs::exists(propio));
+
+  const std::string dir = carpeta.Dir() + "ayuda/";
+  fs::create_directories(dir);
+  fs::copy_file(propio, dir + "ONLINE.HLP");
+  carpeta.Escribe("config/KESU.ini", "[Directorio]\ndirectorio_ayuda=" + dir + "\n[Memoria Principal]\nTam_pila=x\n");
+  const std::string leido = f1EnLaVentana();
+  EXPECT_EQ(leido, dir + "ONLINE.HLP");
+  EXPECT_TRUE(fs::exists(leido));
+  unsetenv("KESU_CONFIG_DIR");
+}
+
+// F1 on the question about a missing settings file, before any setting is read.
+TEST_F(Ventana, AyudaAntesDeLeerLaConfiguracion) {
+  GuionAvisosConAyuda<&AyudaEnLinea> conAyuda;
+  conAyuda->FRespuestas.push_back(RespuestaAviso::Si);
+  frm.FCarpetaPrograma = std::string(KESU_HOME_DIR) + "/dlxbin";
+  setenv("KESU_CONFIG_DIR", carpeta.Dir().c_str(), 1);
+  ReiniciaEntorno();
+  GuionAyuda ayuda;
+  frm.WMInicioInteractivo();
+  unsetenv("KESU_CONFIG_DIR");
+  ASSERT_FALSE(ayuda->FAbiertas.empty());
+  EXPECT_EQ(ayuda->FAbiertas.front().first, std::string(KESU_HOME_DIR) + "/help/ONLINE.HLP");
+  EXPECT_TRUE(std::filesystem::exists(ayuda->FAbiertas.front().first));
 }

@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "Avisos.h"
+#include "AvisosConAyuda.h"
 #include "EOBR.h"
 #include "ColoresDlg.h"
 #include "ConfigSistemaDlg.h"
@@ -175,14 +176,7 @@ TEST_F(MainWinTest, ToolButtonsShareTheirMenuItemsAndHaveTheirPictures) {
 
 // F1 on the settings file's question at start-up, before any setting is read.
 TEST_F(MainWinTest, HelpAskedForBeforeTheSettingsAreReadIsTheProgramsOwn) {
-  struct AvisosConAyuda : AvisosGuion {
-    RespuestaAviso Caja(TipoAviso tipo, const std::string& texto, BotonesAviso botones,
-                        const std::string& titulo) override {
-      AyudaEnLinea(0);
-      return AvisosGuion::Caja(tipo, texto, botones, titulo);
-    }
-  };
-  Guion<IAvisos, AvisosConAyuda, &InstalaAvisos> avisos;
+  GuionAvisosConAyuda<&AyudaEnLinea> avisos;
   GuionAyuda ayuda;
   Arranca();
   ASSERT_FALSE(ayuda->FAbiertas.empty());
