@@ -10,6 +10,7 @@
 
 #include "Avisos.h"
 #include "AvisosQt.h"
+#include "IconoPrograma.h"
 #include "LineaOrdenesMontador.h"
 #include "Pantalla.h"
 #include "ParserDLX.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     // The name only: a display name would be appended to every window title.
     QApplication::setApplicationName("Montador DLX");
+    QApplication::setWindowIcon(IconoPrograma('M', QColor(0x1f, 0x5f, 0x3f)));
     InstalaPlataformaQt();
     // Boxes of a batch step stay above the simulator waiting for it.
     if (lotes) InstalaAvisos(std::make_unique<AvisosQt>(true));

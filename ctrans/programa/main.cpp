@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "AvisosQt.h"
+#include "IconoPrograma.h"
 #include "Pantalla.h"
 #include "ParserFrm.h"
 #include "TeclaAyuda.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     // The name only: a display name would be appended to every window title.
     QApplication::setApplicationName("Pasrin a DLX");
+    QApplication::setWindowIcon(IconoPrograma('P', QColor(0x5f, 0x2f, 0x6f)));
     InstalaPlataformaQt();
     InstalaGuardiaConAvisos();
     InstalaTeclaAyuda();

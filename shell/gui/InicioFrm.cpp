@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "IconoPrograma.h"
+
 // Not kept on top: the questions of the start (a settings file or a working
 // directory to create) appear while it is shown and must not be hidden by it.
 TInicioFrm::TInicioFrm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -50,23 +52,4 @@ void TInicioFrm::paintEvent(QPaintEvent*) {
   p.drawText(QRect(280, 150, 170, 70), Qt::AlignCenter, "SubDLX\nDLXint");
 }
 
-QIcon IconoKesu() {
-  QIcon icono;
-  for (int lado : {16, 32, 48}) {
-    QPixmap dibujo(lado, lado);
-    dibujo.fill(Qt::transparent);
-    QPainter p(&dibujo);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1f, 0x3f, 0x7f));
-    p.drawRoundedRect(QRectF(0, 0, lado, lado), lado / 6.0, lado / 6.0);
-    QFont letra;
-    letra.setBold(true);
-    letra.setPixelSize(lado * 3 / 4);
-    p.setFont(letra);
-    p.setPen(QColor(0xff, 0xd0, 0x40));
-    p.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, "K");
-    icono.addPixmap(dibujo);
-  }
-  return icono;
-}
+QIcon IconoKesu() { return IconoPrograma('K', QColor(0x1f, 0x3f, 0x7f)); }
