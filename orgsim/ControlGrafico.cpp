@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DibujoSobreFondo.h"
+#include "Entorno.h"
 #include "Reloj.h"
 
 TItemMenu* TMenu::Item(const std::string& caption) {
@@ -148,4 +149,7 @@ void TEtiquetaTexto::SetColor(TColor color) {
   Invalida();
 }
 
-void TEtiquetaTexto::Paint(ILienzo& lienzo) { lienzo.Texto(0, 0, FTexto, TFuente::Normal, FColor); }
+void TEtiquetaTexto::Paint(ILienzo& lienzo) {
+  if (FOpaca) lienzo.Caja({0, 0, FLimites.Width, FLimites.Height}, Entorno.FColorVentana, Entorno.FColorVentana);
+  lienzo.Texto(0, 0, FTexto, TFuente::Normal, FColor);
+}

@@ -149,9 +149,13 @@ public:
   void SetTexto(std::string texto);
   TColor Color() const { return FColor; }
   void SetColor(TColor color);
+  // Painted on the window's colour, hiding the lines under it.
+  bool Opaca() const { return FOpaca; }
+  void SetOpaca(bool opaca) { FOpaca = opaca; }
   void Paint(ILienzo& lienzo) override;
 
 private:
   std::string FTexto;
   TColor FColor;
+  bool FOpaca = false;
 };

@@ -135,6 +135,8 @@ void TSimuDLXint::CreaBuses() {
     const TRectangulo caja{d.EtiX, d.EtiY, s->AnchoTexto(d.Nombre, TFuente::Normal),
                            s->AltoTexto(d.Nombre, TFuente::Normal)};
     FEtiquetasBus.push_back(std::make_unique<TEtiquetaTexto>(s, caja, d.Nombre, Entorno.FColorCortocircuito));
+    // The cache's columns cross the captions: these stay readable over them.
+    FEtiquetasBus.back()->SetOpaca(true);
     BombaMensajes::Procesa();
   }
 }

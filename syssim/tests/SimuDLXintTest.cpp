@@ -27,6 +27,34 @@ TEST_F(SistemaDLXint, BuildsTheDiagramFromItsTables) {
   EXPECT_EQ(static_cast<TRegistrosSinPantalla&>(s.UCP()->VentanaRegistros()).FCaption, "Registros UCP");
 }
 
+// The bus captions are crossed by the cache's columns: each is painted on the
+// window's colour (the one in force when painted) before its text.
+TEST_F(SistemaDLXint, BusCaptionsArePaintedOnTheWindowColour) {
+  struct Lienzo : ILienzo {
+    std::vector<std::string> FPasos;
+    void Linea(int32_t, int32_t, int32_t, int32_t, TColor) override { FPasos.push_back("linea"); }
+    void Caja(const TRectangulo& r, TColor marco, TColor fondo) override {
+      FPasos.push_back("caja " + std::to_string(r.Width) + "x" + std::to_string(r.Height) + " " +
+                       std::to_string(marco) + " " + std::to_string(fondo));
+    }
+    void Texto(int32_t, int32_t, const std::string& t, TFuente, TColor) override { FPasos.push_back(t); }
+    void Dibujo(int32_t, int32_t, const std::string&, int32_t, int32_t) override {}
+  };
+  auto& s = Nuevo();
+  for (TColor ventana : {TColor(0x808080), TColor(0x112233)}) {
+    Entorno.FColorVentana = ventana;
+    for (int i = 0; i < 3; ++i) {
+      auto& e = const_cast<TEtiquetaTexto&>(s.EtiquetaBus(i));
+      Lienzo l;
+      e.Paint(l);
+      const std::string caja = "caja " + std::to_string(e.Limites().Width) + "x" +
+                               std::to_string(e.Limites().Height) + " " + std::to_string(ventana) + " " +
+                               std::to_string(ventana);
+      EXPECT_EQ(l.FPasos, (std::vector<std::string>{caja, e.Texto()})) << i;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
