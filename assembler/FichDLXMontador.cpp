@@ -64,8 +64,8 @@ void TFichDLXMontador::Escribe(TEscritorBinario& flujo, int32_t entrada, uint8_t
 }
 
 std::vector<uint8_t> TFichDLXMontador::Bytes(int32_t entrada, uint8_t subdlx, uint8_t pila,
-                                             const std::vector<std::string>& fuentes,
-                                             const TTablaSimbolos& simbolos, const TMemBlock& imagen) {
+                                             const std::vector<std::string>& fuentes, const TTablaSimbolos& simbolos,
+                                             const TMemBlock& imagen) {
   TEscritorBinario flujo;
   Escribe(flujo, entrada, subdlx, pila, fuentes, simbolos, imagen);
   return std::move(flujo.Bytes());

@@ -16,12 +16,10 @@ class TFichDLXMontador : public TFichDLX {
 public:
   // Creates or replaces the file; EInOutError when it cannot be written.
   static void Escribe(const std::string& nombre, int32_t entrada, uint8_t subdlx, uint8_t pila,
-                      const std::vector<std::string>& fuentes, const TTablaSimbolos& simbolos,
-                      const TMemBlock& imagen);
+                      const std::vector<std::string>& fuentes, const TTablaSimbolos& simbolos, const TMemBlock& imagen);
   // The file into the writer.
   static void Escribe(TEscritorBinario& flujo, int32_t entrada, uint8_t subdlx, uint8_t pila,
-                      const std::vector<std::string>& fuentes, const TTablaSimbolos& simbolos,
-                      const TMemBlock& imagen);
+                      const std::vector<std::string>& fuentes, const TTablaSimbolos& simbolos, const TMemBlock& imagen);
   // The whole file as bytes.
   static std::vector<uint8_t> Bytes(int32_t entrada, uint8_t subdlx, uint8_t pila,
                                     const std::vector<std::string>& fuentes, const TTablaSimbolos& simbolos,

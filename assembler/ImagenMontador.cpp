@@ -237,7 +237,9 @@ void TImagenMontador::EscribeInforme(TEscritorBinario& flujo) const {
     const int64_t porLinea = codigo ? 7 : 16;
     const TVectorMemoriaEnteros* palabras = codigo ? b.Palabras() : nullptr;
     const TVectorBytes* bytes = codigo ? nullptr : b.Bytes();
-    auto direccion = [](char* p, int64_t a) { return std::copy_n(":   ", 4, EscribeHexa8(p, static_cast<uint32_t>(a))); };
+    auto direccion = [](char* p, int64_t a) {
+      return std::copy_n(":   ", 4, EscribeHexa8(p, static_cast<uint32_t>(a)));
+    };
     char* p = flujo.ReservaTexto(12);
     flujo.Escritos(static_cast<size_t>(direccion(p, b.FInicio) - p));
     // One line at a time: a full one ends with the next line's address, so

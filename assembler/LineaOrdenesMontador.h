@@ -9,7 +9,7 @@ class IVisorIncidencias;
 
 namespace CodigoSalida {
 constexpr int Correcto = 0;
-constexpr int ErroresMontaje = -2;  // 254 as the process sees it
+constexpr int ErroresMontaje = -2;   // 254 as the process sees it
 constexpr int LineaIncorrecta = -1;  // 255
 }  // namespace CodigoSalida
 

@@ -79,9 +79,7 @@ int32_t Envuelve(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(
 
 uint32_t Absoluto(int32_t v) { return v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v); }
 
-std::string TextoTruncado(uint32_t v, uint32_t mascara) {
-  return Formato("0x%08X truncado a 0x%08X", v, v & mascara);
-}
+std::string TextoTruncado(uint32_t v, uint32_t mascara) { return Formato("0x%08X truncado a 0x%08X", v, v & mascara); }
 
 bool EsDesplazamientoInmediato(const TInfoInstruccion& e) {
   return e.Formato == FormatoInstruccion::I && e.CodigoOp == 0 && (e.Funcion == 0 || e.Funcion == 2 || e.Funcion == 3);
@@ -92,7 +90,8 @@ bool EsDesplazamientoInmediato(const TInfoInstruccion& e) {
 // ---------------------------------------------------------------- diagnostics
 
 void TParser::Diagnostico(const char* clase, const std::string& texto) {
-  FMensajes.push_back(TextoVisible(Formato("%s:%d, %s: ", SinDirectorio(FFichero).c_str(), NumeroLinea(), clase) + texto));
+  FMensajes.push_back(
+      TextoVisible(Formato("%s:%d, %s: ", SinDirectorio(FFichero).c_str(), NumeroLinea(), clase) + texto));
   FMensajes.push_back(TextoVisible("-----> " + LineaActual()));
 }
 
@@ -181,8 +180,8 @@ TSimbolo* TParser::Busca(const std::string& nombre, const THashList::TClave& loc
 
 TSimbolo* TParser::InsertaLocal(const std::string& nombre, const THashList::TClave& local, uint16_t flags,
                                 int32_t valor, int32_t aux1) {
-  return FSimbolos.Anade(
-      std::make_unique<TSimbolo>(NombreLocal(nombre), nombre, flags, FIndiceFichero, valor, aux1, 0), local);
+  return FSimbolos.Anade(std::make_unique<TSimbolo>(NombreLocal(nombre), nombre, flags, FIndiceFichero, valor, aux1, 0),
+                         local);
 }
 
 void TParser::EtiquetaLeida(const std::string& nombre) {
@@ -323,7 +322,9 @@ void TParser::SeccionDatos(int32_t direccion, bool dada) {
   CambiaSeccion(Seccion::Datos, TipoBloque::Datos, direccion, dada);
 }
 
-void TParser::SeccionPila(int32_t direccion, bool dada) { CambiaSeccion(Seccion::Pila, TipoBloque::Pila, direccion, dada); }
+void TParser::SeccionPila(int32_t direccion, bool dada) {
+  CambiaSeccion(Seccion::Pila, TipoBloque::Pila, direccion, dada);
+}
 
 void TParser::CambiaSeccion(uint8_t seccion, uint8_t tipo, int32_t direccion, bool dada) {
   FSeccion = seccion;
@@ -467,8 +468,7 @@ int32_t TParser::Operacion(int op, int32_t a, int32_t b) {
       }
       if (a == INT32_MIN && b == -1) return op == '/' ? INT32_MIN : 0;
       return op == '/' ? a / b : a % b;
-    default:
-      throw EFalloInterno(Formato("Operador %d no reconocido", op));
+    default: throw EFalloInterno(Formato("Operador %d no reconocido", op));
   }
 }
 
@@ -498,7 +498,12 @@ uint32_t TParser::CodificaInstruccion(int indice, int rs1, int32_t desplazamient
   w.SetCodigoOp(e.CodigoOp);
   namespace F = FormatoInstruccion;
   switch (e.Formato) {
-    case F::I: case F::Lhi: case F::Carga: case F::Almacena: case F::Bifurcacion: case F::Jr:  // I
+    case F::I:
+    case F::Lhi:
+    case F::Carga:
+    case F::Almacena:
+    case F::Bifurcacion:
+    case F::Jr:  // I
       AvisoTruncado(rs1, 31);
       w.SetRs1(static_cast<uint32_t>(rs1));
       if (EsDesplazamientoInmediato(e)) {
@@ -519,7 +524,8 @@ uint32_t TParser::CodificaInstruccion(int indice, int rs1, int32_t desplazamient
         AvisoTruncado(inmediato, 0xFFFF);
       }
       break;
-    case F::R: case F::RR:  // R
+    case F::R:
+    case F::RR:  // R
       AvisoTruncado(rs1, 31);
       AvisoTruncado(segundo, 31);
       AvisoTruncado(rd, 31);
@@ -528,12 +534,14 @@ uint32_t TParser::CodificaInstruccion(int indice, int rs1, int32_t desplazamient
       w.SetRd(static_cast<uint32_t>(rd));
       w.SetFuncion11(e.Funcion);
       break;
-    case F::Trap: case F::J: case F::Jal: case F::Sistema:  // J
+    case F::Trap:
+    case F::J:
+    case F::Jal:
+    case F::Sistema:  // J
       w.SetDesplazamiento(static_cast<uint32_t>(desplazamiento));
       AvisoTruncado(static_cast<int32_t>(Absoluto(desplazamiento)), 0x3FFFFFF);
       break;
-    default:
-      ErrorGrave("Instruccion no valida");
+    default: ErrorGrave("Instruccion no valida");
   }
   FImagen.PonPalabra(TipoBloque::Codigo, static_cast<int32_t>(w.GetPalabra()));
   return w.GetPalabra();
@@ -569,7 +577,8 @@ void TParser::InstruccionI(int indice, int rd, int rs1, int32_t valor) {
   } else {
     int32_t minimo = e.InmediatoConSigno ? -32768 : 0;
     int32_t maximo = e.InmediatoConSigno ? 32767 : 65535;
-    if (valor < minimo || valor > maximo) ReportaError(Formato("Valor %d fuera de rango %d..%d", valor, minimo, maximo));
+    if (valor < minimo || valor > maximo)
+      ReportaError(Formato("Valor %d fuera de rango %d..%d", valor, minimo, maximo));
   }
   CompruebaSubDLX(indice);
   ReservaZona(TipoBloque::Codigo, 4);

@@ -111,8 +111,8 @@ bool TParserDLX::Monta(int32_t tamMemoria, int32_t tamPila, const std::string& s
   PruebaFicheroTemporal(FDirTemporal);
   FTamPila = tamPila;
   if (DosPasadas(tamMemoria, fuentes)) {
-    TFichDLXMontador::Escribe(salida, FDireccionEntrada, FSubDLX, FDireccionDada[TipoBloque::Pila], fuentes,
-                              FSimbolos, FImagen);
+    TFichDLXMontador::Escribe(salida, FDireccionEntrada, FSubDLX, FDireccionDada[TipoBloque::Pila], fuentes, FSimbolos,
+                              FImagen);
     if (FAvisos > 0) MuestraIncidencias();
     return true;
   }

@@ -15,11 +15,22 @@ constexpr bool EsDigito(int c) { return c >= '0' && c <= '9'; }
 constexpr bool EsHexa(int c) { return EsDigito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 constexpr bool EsSimbolo(int c) {
   switch (c) {
-    case '#': case '%': case '&': case '(': case ')': case '*': case '+': case ',':
-    case '-': case '.': case '/': case ':': case '^': case '~': case '|':
-      return true;
-    default:
-      return false;
+    case '#':
+    case '%':
+    case '&':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '.':
+    case '/':
+    case ':':
+    case '^':
+    case '~':
+    case '|': return true;
+    default: return false;
   }
 }
 
@@ -88,14 +99,12 @@ int Paso(int regla, int e, int c) {
       if (e == 0) return EsDigito(c) ? 1 : Muerto;
       if (e == 1) return EsDigito(c) ? 1 : (c == '%' ? 2 : Muerto);
       return Muerto;
-    case ReglaDecimal:
-      return EsDigito(c) ? 1 : Muerto;
+    case ReglaDecimal: return EsDigito(c) ? 1 : Muerto;
     case ReglaEtiqueta:  // name and ':'
       if (e == 0) return EsLetra(c) ? 1 : Muerto;
       if (e == 1) return (EsLetra(c) || EsDigito(c)) ? 1 : (c == ':' ? 2 : Muerto);
       return Muerto;
-    case ReglaNombre:
-      return (EsLetra(c) || (e == 1 && EsDigito(c))) ? 1 : Muerto;
+    case ReglaNombre: return (EsLetra(c) || (e == 1 && EsDigito(c))) ? 1 : Muerto;
     case ReglaCadena:
       // string: 1 inside, 2 after a backslash, 3 closed, 4 closed by a quote
       // that a backslash may also have kept inside
@@ -104,14 +113,10 @@ int Paso(int regla, int e, int c) {
       if (c == '\\') return 2;
       if (c == '"') return e == 2 ? 4 : 3;
       return 1;
-    case ReglaDespIzq:
-      return c == '<' && e < 2 ? e + 1 : Muerto;
-    case ReglaDespDer:
-      return c == '>' && e < 2 ? e + 1 : Muerto;
-    case ReglaSimbolo:
-      return e == 0 && EsSimbolo(c) ? 1 : Muerto;
-    case ReglaFinLinea:
-      return e == 0 && (c == '\n' || c == '\r') ? 1 : Muerto;
+    case ReglaDespIzq: return c == '<' && e < 2 ? e + 1 : Muerto;
+    case ReglaDespDer: return c == '>' && e < 2 ? e + 1 : Muerto;
+    case ReglaSimbolo: return e == 0 && EsSimbolo(c) ? 1 : Muerto;
+    case ReglaFinLinea: return e == 0 && (c == '\n' || c == '\r') ? 1 : Muerto;
     default:  // ReglaCualquiera: any single character
       return e == 0 ? 1 : Muerto;
   }
@@ -119,28 +124,31 @@ int Paso(int regla, int e, int c) {
 
 bool Acepta(int regla, int e) {
   switch (regla) {
-    case ReglaDirectiva: case ReglaRegistro: case ReglaRegistroFlotante: case ReglaOctal:
-    case ReglaBinario: case ReglaEtiqueta: case ReglaDespIzq: case ReglaDespDer:
-      return e == 2;
-    case ReglaHexadecimal:
-      return e == 3;
-    case ReglaCadena:
-      return e == 3 || e == 4;
-    default:
-      return e >= 1;
+    case ReglaDirectiva:
+    case ReglaRegistro:
+    case ReglaRegistroFlotante:
+    case ReglaOctal:
+    case ReglaBinario:
+    case ReglaEtiqueta:
+    case ReglaDespIzq:
+    case ReglaDespDer: return e == 2;
+    case ReglaHexadecimal: return e == 3;
+    case ReglaCadena: return e == 3 || e == 4;
+    default: return e >= 1;
   }
 }
 
 bool Final(int regla, int e) {
   switch (regla) {
-    case ReglaBinario: case ReglaEtiqueta: case ReglaDespIzq: case ReglaDespDer:
-      return e == 2;
-    case ReglaCadena:
-      return e == 3;
-    case ReglaSimbolo: case ReglaFinLinea: case ReglaCualquiera:
-      return e == 1;
-    default:
-      return false;
+    case ReglaBinario:
+    case ReglaEtiqueta:
+    case ReglaDespIzq:
+    case ReglaDespDer: return e == 2;
+    case ReglaCadena: return e == 3;
+    case ReglaSimbolo:
+    case ReglaFinLinea:
+    case ReglaCualquiera: return e == 1;
+    default: return false;
   }
 }
 
@@ -150,9 +158,9 @@ struct TDirectiva {
 };
 
 constexpr TDirectiva Directivas[] = {
-    {".ALIGN", DIR_ALIGN},   {".ASCII", DIR_ASCII}, {".STACK", DIR_STACK}, {".ASCIIZ", DIR_ASCIIZ},
-    {".BYTE", DIR_BYTE},     {".HALF", DIR_HALF},   {".DATA", DIR_DATA},   {".GLOBAL", DIR_GLOBAL},
-    {".SPACE", DIR_SPACE},   {".TEXT", DIR_TEXT},   {".WORD", DIR_WORD},   {".EQU", DIR_EQU},
+    {".ALIGN", DIR_ALIGN}, {".ASCII", DIR_ASCII}, {".STACK", DIR_STACK}, {".ASCIIZ", DIR_ASCIIZ},
+    {".BYTE", DIR_BYTE},   {".HALF", DIR_HALF},   {".DATA", DIR_DATA},   {".GLOBAL", DIR_GLOBAL},
+    {".SPACE", DIR_SPACE}, {".TEXT", DIR_TEXT},   {".WORD", DIR_WORD},   {".EQU", DIR_EQU},
 };
 
 // Token of each instruction format class; 0 where no mnemonic has the class.
@@ -233,24 +241,49 @@ inline const TPalabrasClave::TEntrada* PalabraClave(std::string_view t) {
 }
 
 // Character classes of the first character of a token, for the direct match.
-enum TInicio : uint8_t { IOtro, IBlanco, IComentario, IPunto, ILetra, IR, IF, ICero, IDigito, IComilla, IDesp,
-                         ISimbolo, IFinLinea };
+enum TInicio : uint8_t {
+  IOtro,
+  IBlanco,
+  IComentario,
+  IPunto,
+  ILetra,
+  IR,
+  IF,
+  ICero,
+  IDigito,
+  IComilla,
+  IDesp,
+  ISimbolo,
+  IFinLinea
+};
 constexpr std::array<uint8_t, 256> Inicios = [] {
   std::array<uint8_t, 256> t{};
   for (int c = 0; c < 256; ++c) {
     TInicio i = IOtro;
-    if (c == ' ' || c == '\t') i = IBlanco;
-    else if (c == ';') i = IComentario;
-    else if (c == '.') i = IPunto;
-    else if (c == 'R' || c == 'r') i = IR;
-    else if (c == 'F' || c == 'f') i = IF;
-    else if (EsLetra(c)) i = ILetra;
-    else if (c == '0') i = ICero;
-    else if (EsDigito(c)) i = IDigito;
-    else if (c == '"') i = IComilla;
-    else if (c == '<' || c == '>') i = IDesp;
-    else if (EsSimbolo(c)) i = ISimbolo;
-    else if (c == '\n' || c == '\r') i = IFinLinea;
+    if (c == ' ' || c == '\t')
+      i = IBlanco;
+    else if (c == ';')
+      i = IComentario;
+    else if (c == '.')
+      i = IPunto;
+    else if (c == 'R' || c == 'r')
+      i = IR;
+    else if (c == 'F' || c == 'f')
+      i = IF;
+    else if (EsLetra(c))
+      i = ILetra;
+    else if (c == '0')
+      i = ICero;
+    else if (EsDigito(c))
+      i = IDigito;
+    else if (c == '"')
+      i = IComilla;
+    else if (c == '<' || c == '>')
+      i = IDesp;
+    else if (EsSimbolo(c))
+      i = ISimbolo;
+    else if (c == '\n' || c == '\r')
+      i = IFinLinea;
     t[static_cast<size_t>(c)] = i;
   }
   return t;
@@ -548,23 +581,15 @@ inline TEncaje Encaja(const unsigned char* p, size_t limite) {
     }
     case ILetra:
     case IR:
-    case IF:
-      return Nombre(p);
-    case ISimbolo:
-      return {ReglaSimbolo, 1, 1};
-    case IFinLinea:
-      return {ReglaFinLinea, 1, 1};
+    case IF: return Nombre(p);
+    case ISimbolo: return {ReglaSimbolo, 1, 1};
+    case IFinLinea: return {ReglaFinLinea, 1, 1};
     case ICero:
-    case IDigito:
-      return Numero(p);
-    case IPunto:
-      return Punto(p);
-    case IComilla:
-      return Cadena(p, limite);
-    case IDesp:
-      return Desplazamiento(p);
-    default:
-      return {ReglaCualquiera, 1, 1};
+    case IDigito: return Numero(p);
+    case IPunto: return Punto(p);
+    case IComilla: return Cadena(p, limite);
+    case IDesp: return Desplazamiento(p);
+    default: return {ReglaCualquiera, 1, 1};
   }
 }
 
@@ -631,9 +656,7 @@ int TParserLexer::yylex() {
         FValor.Entero = numero;
         return REGISTRO;
       }
-      case ISimbolo:
-        toma(1);
-        return u[0];
+      case ISimbolo: toma(1); return u[0];
       case IFinLinea:
         FTexto = std::string_view(p, 1);
         FSig = p + 1;
@@ -689,8 +712,7 @@ int TParserLexer::yylex() {
         toma(2);
         return m.regla == ReglaDespIzq ? DESP_IZQ : DESP_DER;
       }
-      default:
-        break;
+      default: break;
     }
     return yylexGeneral();
   }
@@ -731,8 +753,7 @@ int TParserLexer::Accion(int regla) {
   }
   EcoToken();
   switch (regla) {
-    case ReglaComentario:
-      return -1;
+    case ReglaComentario: return -1;
     case ReglaRegistro: {
       int32_t numero;
       if (!ValorRegistro(FTexto, numero)) RegistroNoValido();
@@ -745,15 +766,10 @@ int TParserLexer::Accion(int regla) {
       FValor.Entero = n.valor;
       return NUMERO;
     }
-    case ReglaEtiqueta:
-      FValor.Cadena = FTexto.substr(0, std::min(FTexto.size() - 1, MaxNombre));
-      return ETIQUETA;
-    case ReglaNombre:
-      return Identificador();
-    case ReglaSimbolo:
-      return static_cast<unsigned char>(FTexto[0]);
-    default:
-      return AccionInfrecuente(regla);
+    case ReglaEtiqueta: FValor.Cadena = FTexto.substr(0, std::min(FTexto.size() - 1, MaxNombre)); return ETIQUETA;
+    case ReglaNombre: return Identificador();
+    case ReglaSimbolo: return static_cast<unsigned char>(FTexto[0]);
+    default: return AccionInfrecuente(regla);
   }
 }
 
@@ -785,32 +801,21 @@ int TParserLexer::Identificador() {
     case ReglaDirectiva:
       if (auto* d = PalabraClave(t); d && d->token >= DIR_ALIGN) return d->token;
       Grave(Formato("Directiva \"%s\" desconocida", MayusculasAscii(texto).c_str()));
-    case ReglaRegistroFlotante:
-      Grave("Punto flotante no soportado.");
+    case ReglaRegistroFlotante: Grave("Punto flotante no soportado.");
     case ReglaHexadecimal:
     case ReglaOctal:
     case ReglaBinario: {
       const TNumero n = ValorNumero(TRegla(regla), t);
       switch (n.fallo) {
-        case TFalloNumero::Ninguno:
-          FValor.Entero = n.valor;
-          return NUMERO;
-        case TFalloNumero::NoOctal:
-          Grave(texto + " no es un valor octal valido.");
-        case TFalloNumero::NoBinario:
-          Grave(texto + " no es un valor binario valido.");
-        default:
-          Grave(Formato("Numero %s demasiado grande", texto.c_str()));
+        case TFalloNumero::Ninguno: FValor.Entero = n.valor; return NUMERO;
+        case TFalloNumero::NoOctal: Grave(texto + " no es un valor octal valido.");
+        case TFalloNumero::NoBinario: Grave(texto + " no es un valor binario valido.");
+        default: Grave(Formato("Numero %s demasiado grande", texto.c_str()));
       }
     }
-    case ReglaCadena:
-      FValor.Cadena = t.substr(1, t.size() - 2);
-      return CADENA;
-    case ReglaDespIzq:
-      return DESP_IZQ;
-    case ReglaDespDer:
-      return DESP_DER;
-    default:
-      Grave(texto + "no reconocido!");
+    case ReglaCadena: FValor.Cadena = t.substr(1, t.size() - 2); return CADENA;
+    case ReglaDespIzq: return DESP_IZQ;
+    case ReglaDespDer: return DESP_DER;
+    default: Grave(texto + "no reconocido!");
   }
 }

@@ -77,10 +77,10 @@ struct TValorToken {
 
 class TParserLexer {
 public:
-  static constexpr size_t MaxPila = 1024;   // pushed-back characters
-  static constexpr size_t MaxTexto = 255;   // token text
-  static constexpr size_t MaxNombre = 50;   // labels and identifiers
-  static constexpr int FinFichero = -1;     // LeeCaracter at the end of the source
+  static constexpr size_t MaxPila = 1024;  // pushed-back characters
+  static constexpr size_t MaxTexto = 255;  // token text
+  static constexpr size_t MaxNombre = 50;  // labels and identifiers
+  static constexpr int FinFichero = -1;    // LeeCaracter at the end of the source
 
   TParserLexer();
   virtual ~TParserLexer() = default;

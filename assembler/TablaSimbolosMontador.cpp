@@ -15,9 +15,8 @@ TSimbolo* Simbolo(THashElement* e) { return static_cast<TSimbolo*>(e); }
 
 }  // namespace
 
-TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, uint16_t flags,
-                               int32_t fichero, const std::string& salida, int32_t valor, int32_t aux1,
-                               int32_t aux2) {
+TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, uint16_t flags, int32_t fichero,
+                               const std::string& salida, int32_t valor, int32_t aux1, int32_t aux2) {
   return tabla.Anade(std::make_unique<TSimbolo>(clave, salida, flags, fichero, valor, aux1, aux2));
 }
 

@@ -13,9 +13,8 @@
 
 // Inserts a symbol keeping its key and output name whole (the program file's
 // records cut them to 30 characters; lookups in memory use the whole key).
-TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, uint16_t flags,
-                               int32_t fichero, const std::string& salida, int32_t valor,
-                               int32_t aux1 = 0, int32_t aux2 = 0);
+TSimbolo* InsertaSimboloEntero(TTablaSimbolos& tabla, const std::string& clave, uint16_t flags, int32_t fichero,
+                               const std::string& salida, int32_t valor, int32_t aux1 = 0, int32_t aux2 = 0);
 // First symbol of the key's bucket whose key equals the given one, ignoring case.
 TSimbolo* BuscaSimbolo(const TTablaSimbolos& tabla, std::string_view clave);
 // Removes every symbol under the key; returns how many.
@@ -52,4 +51,6 @@ inline char* EscribeHexa8(char* p, uint32_t valor) {
 void EscribeInforme(const std::string& fichero, const std::function<void(TEscritorBinario&)>& escribe);
 // What the writer gives, as a text in memory.
 std::string TextoEscrito(const std::function<void(TEscritorBinario&)>& escribe);
-inline void EscribeTexto(TEscritorBinario& flujo, std::string_view texto) { flujo.EscribeBytes(texto.data(), texto.size()); }
+inline void EscribeTexto(TEscritorBinario& flujo, std::string_view texto) {
+  flujo.EscribeBytes(texto.data(), texto.size());
+}

@@ -119,8 +119,8 @@ void BM_PicoMemoriaSpace(benchmark::State& estado) {
   auto dir = std::filesystem::temp_directory_path() / ("kesu-bench-space-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string fuente = (dir / "space.s").string();
-  std::ofstream(fuente, std::ios::binary) << "\t.data\nzona:\t.space " << megas * 1024 * 1024
-                                          << "\n\t.text\n_main:\tlw r1, zona\n\ttrap 0\n";
+  std::ofstream(fuente, std::ios::binary)
+      << "\t.data\nzona:\t.space " << megas * 1024 * 1024 << "\n\t.text\n_main:\tlw r1, zona\n\ttrap 0\n";
   long picoKB = 0;
   for (auto _ : estado) {
     const pid_t hijo = ::fork();

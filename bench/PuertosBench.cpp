@@ -69,8 +69,10 @@ static void BM_CicloCadena(benchmark::State& estado) {
   elementos.push_back(std::move(reg));
   for (int i = 0; i < n; ++i) {
     std::unique_ptr<TElemOrg> e;
-    if (i % 2) e = std::make_unique<TEOSex>(&ventana, Conf(tteMult4, 1, 1, 0));
-    else e = std::make_unique<TEOCON>(&ventana, Conf(tteConexion, 1, 1, 0));
+    if (i % 2)
+      e = std::make_unique<TEOSex>(&ventana, Conf(tteMult4, 1, 1, 0));
+    else
+      e = std::make_unique<TEOCON>(&ventana, Conf(tteConexion, 1, 1, 0));
     e->AddInput(1, previo);
     previo = cable();
     e->AddOutput(1, previo);

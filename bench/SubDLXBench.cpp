@@ -38,16 +38,17 @@ void BM_CicloSubDLX(benchmark::State& state) {
   // microprogrammed one.
   ConstructorKES k;
   k.subdlx = 1;
-  k.Codigo(0, {
-                  TipoI(35, 0, 1, 0x2000),  // LW r1, count
-                  TipoI(35, 0, 5, 0x2004),  // LW r5, 1
-                  TipoI(35, 0, 4, 0x2008),  // loop: LW r4, value
-                  TipoR(0x20, 2, 2, 4),     // ADD r2, r2, r4
-                  TipoI(43, 0, 2, 0x200C),  // SW sum, r2
-                  TipoR(0x22, 1, 1, 5),     // SUB r1, r1, r5
-                  TipoI(5, 1, 0, -4),       // BNEZ r1, loop
-                  17u << 26,                // TRAP
-              })
+  k.Codigo(0,
+           {
+               TipoI(35, 0, 1, 0x2000),  // LW r1, count
+               TipoI(35, 0, 5, 0x2004),  // LW r5, 1
+               TipoI(35, 0, 4, 0x2008),  // loop: LW r4, value
+               TipoR(0x20, 2, 2, 4),     // ADD r2, r2, r4
+               TipoI(43, 0, 2, 0x200C),  // SW sum, r2
+               TipoR(0x22, 1, 1, 5),     // SUB r1, r1, r5
+               TipoI(5, 1, 0, -4),       // BNEZ r1, loop
+               17u << 26,                // TRAP
+           })
       .Datos(0x2000, {0x7F, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 0});
   k.Guarda(programa.ruta);
 

@@ -19,8 +19,7 @@ std::string DirectorioActual() {
 
 std::string ClavesIni::Ruta(const std::string& nombreFichero) {
   size_t barra = nombreFichero.find_last_of('/');
-  return DirectorioConfiguracion() +
-         (barra == std::string::npos ? nombreFichero : nombreFichero.substr(barra + 1));
+  return DirectorioConfiguracion() + (barra == std::string::npos ? nombreFichero : nombreFichero.substr(barra + 1));
 }
 
 bool ClavesIni::Existe(const std::string& ruta) {

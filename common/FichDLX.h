@@ -35,8 +35,8 @@ struct TCabeceraDLX {
 class TFichDLX {
 public:
   // Header and source list (names are appended to fuentes).
-  void LeeCabecera(const std::string& nombre, uint8_t& version, uint32_t& entrada, uint8_t& subdlx,
-                   uint8_t& pila, std::vector<std::string>& fuentes);
+  void LeeCabecera(const std::string& nombre, uint8_t& version, uint32_t& entrada, uint8_t& subdlx, uint8_t& pila,
+                   std::vector<std::string>& fuentes);
   // The whole file into the source list, symbol table and image.
   void Lee(const std::string& nombre, uint32_t& entrada, uint8_t& subdlx, uint8_t& pila,
            std::vector<std::string>& fuentes, TTablaSimbolos& simbolos, TMemBlock& imagen);

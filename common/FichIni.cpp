@@ -82,9 +82,7 @@ TFichIni::~TFichIni() {
   }
 }
 
-void TFichIni::LeeConfiguracion() {
-  FFicheros = LeeFicheroIni(FRuta, Claves(), *this);
-}
+void TFichIni::LeeConfiguracion() { FFicheros = LeeFicheroIni(FRuta, Claves(), *this); }
 
 bool TFichIni::EscribeConfiguracion() {
   if (!EscribeFicheroIni(FRuta, Claves(), *this, FFicheros)) return false;

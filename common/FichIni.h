@@ -130,17 +130,15 @@ private:
 
   std::string FRuta;
   std::string FDirAyuda, FDirTemporal, FDirDatos, FDirMicrocodigo, FDirEjecutables;
-  int32_t FTamMemoria = 0, FTamPila = 0, FLatenciaRafaga = 0, FLatenciaMemoria = 0,
-          FLatenciaPantalla = 0, FNumBloques = 0, FTamBloque = 0, FCiclosIrq = 0,
-          FLatenciaTeclado = 0, FRetardoHardware = 0, FLatenciaDisco = 0,
-          FTransferenciaDisco = 0, FPosicionamientoDisco = 0, FCaras = 0, FCilindros = 0,
+  int32_t FTamMemoria = 0, FTamPila = 0, FLatenciaRafaga = 0, FLatenciaMemoria = 0, FLatenciaPantalla = 0,
+          FNumBloques = 0, FTamBloque = 0, FCiclosIrq = 0, FLatenciaTeclado = 0, FRetardoHardware = 0,
+          FLatenciaDisco = 0, FTransferenciaDisco = 0, FPosicionamientoDisco = 0, FCaras = 0, FCilindros = 0,
           FSectores = 0, FBytesPorSector = 0;
   Flag FModificado = 0;
   std::vector<std::string> FFicheros;
   Flag FDLXint = 0, FCicloLargo = 0, FCableada = 0;
-  TColor FColorDatosActivo = 0, FColorDatosInactivo = 0, FColorControlActivo = 0,
-         FColorControlInactivo = 0, FColorBusActivo = 0, FColorBusInactivo = 0,
-         FColorCortocircuito = 0, FColorVentana = 0, FColorEtiqueta = 0;
+  TColor FColorDatosActivo = 0, FColorDatosInactivo = 0, FColorControlActivo = 0, FColorControlInactivo = 0,
+         FColorBusActivo = 0, FColorBusInactivo = 0, FColorCortocircuito = 0, FColorVentana = 0, FColorEtiqueta = 0;
   Flag FNuevo = 0;
   std::string FFicheroDisco;
   bool FCerrado = false;

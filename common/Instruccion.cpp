@@ -15,14 +15,17 @@ std::string Operando(int32_t v, int digitos) {
 
 int TInstruccion::GetTipo() const {
   switch (GetCodigoOp()) {
-    case 2: case 3: case 17: case 22: case 23: case 30:
-      return TipoJ;
+    case 2:
+    case 3:
+    case 17:
+    case 22:
+    case 23:
+    case 30: return TipoJ;
     case 0: {
       uint32_t f = GetFuncion();
       return (f == 0 || f == 2 || f == 3) ? TipoI : TipoR;
     }
-    default:
-      return TipoI;
+    default: return TipoI;
   }
 }
 
@@ -61,23 +64,24 @@ std::string TInstruccion::Desensamblado(bool etiquetado, uint32_t direccion) con
   namespace F = FormatoInstruccion;
   if (etiquetado) {
     switch (info.Formato) {
-      case F::I: case F::Lhi: case F::Carga: case F::Almacena:
+      case F::I:
+      case F::Lhi:
+      case F::Carga:
+      case F::Almacena:
         op = BuscaEtiqueta(static_cast<uint32_t>(inm), TEtiqueta::Datos);
         if (op.empty()) op = Operando(inm, 4);
         break;
-      case F::Trap:
-        op = Operando(desp, 2);
-        break;
+      case F::Trap: op = Operando(desp, 2); break;
       case F::Bifurcacion:
         op = BuscaEtiqueta(destino(inm), TEtiqueta::Codigo);
         if (op.empty()) op = Operando(inm, 4);
         break;
-      case F::J: case F::Jal:
+      case F::J:
+      case F::Jal:
         op = BuscaEtiqueta(destino(desp), TEtiqueta::Codigo);
         if (op.empty()) op = Operando(desp, 7);
         break;
-      default:
-        break;
+      default: break;
     }
   } else {
     switch (GetTipo()) {
@@ -101,7 +105,9 @@ std::string TInstruccion::Desensamblado(bool etiquetado, uint32_t direccion) con
     case F::Lhi: return Formato("%s R%d , %s", mn, rs2, o);
     case F::Carga: return Formato("%s R%d , %s(R%d)", mn, rs2, o, rs1);
     case F::Almacena: return Formato("%s %s(R%d) , R%d", mn, o, rs1, rs2);
-    case F::Trap: case F::J: case F::Jal: return Formato("%s %s", mn, o);
+    case F::Trap:
+    case F::J:
+    case F::Jal: return Formato("%s %s", mn, o);
     case F::Bifurcacion: return Formato("%s R%d , %s", mn, rs1, o);
     case F::Jr: return Formato("%s R%d", mn, rs1);
     case F::Sistema: return Formato("%s", mn);

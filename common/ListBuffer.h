@@ -43,8 +43,7 @@ public:
 
   int Count() const { return static_cast<int>(FItems.size()); }
   T* Items(int i) const {
-    if (i < 0 || i >= Count())
-      throw EFalloInterno("Indice de lista fuera de limites (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw EFalloInterno("Indice de lista fuera de limites (" + std::to_string(i) + ")");
     return FItems[static_cast<std::size_t>(i)].get();
   }
   T* Add(std::unique_ptr<T> elemento) {

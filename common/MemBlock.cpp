@@ -11,15 +11,10 @@ TMElem::TMElem(uint8_t tipo, int32_t inicio, int32_t fin) : FInicio(inicio), FFi
 
 void TMElem::CreaVector() {
   switch (FTipo) {
-    case TipoBloque::Codigo:
-      FVector = std::make_unique<TVectorMemoriaEnteros>(FInicio, FFin);
-      break;
+    case TipoBloque::Codigo: FVector = std::make_unique<TVectorMemoriaEnteros>(FInicio, FFin); break;
     case TipoBloque::Datos:
-    case TipoBloque::Pila:
-      FVector = std::make_unique<TVectorBytes>(FInicio, FFin);
-      break;
-    default:
-      FVector.reset();
+    case TipoBloque::Pila: FVector = std::make_unique<TVectorBytes>(FInicio, FFin); break;
+    default: FVector.reset();
   }
 }
 
@@ -38,9 +33,7 @@ TVectorMemoriaEnteros* TMElem::Palabras() const { return Como<TVectorMemoriaEnte
 
 namespace {
 // Shift of byte a within the word that holds it, most significant byte first.
-int Desplazamiento(int32_t inicio, int32_t a) {
-  return 24 - 8 * static_cast<int>((int64_t{a} - inicio) & 3);
-}
+int Desplazamiento(int32_t inicio, int32_t a) { return 24 - 8 * static_cast<int>((int64_t{a} - inicio) & 3); }
 }  // namespace
 
 uint8_t TMElem::LeeByteEn(int32_t a) const {
@@ -226,9 +219,7 @@ void TMemBlock::LeeBloque(int32_t a, int32_t n, TVectorBytes& bytes) const {
 }
 
 void TMemBlock::EscribeBloque(int32_t a, int32_t n, const TVectorBytes& bytes) {
-  Recorre(*this, a, n, [&bytes](TMElem& b, int32_t p, int32_t i) {
-    b.EscribeByteEn(p, bytes.LeeByte(i));
-  });
+  Recorre(*this, a, n, [&bytes](TMElem& b, int32_t p, int32_t i) { b.EscribeByteEn(p, bytes.LeeByte(i)); });
 }
 
 void TMemBlock::CreaBloqueDatos(int32_t a, int32_t n, const TVectorBytes& bytes) {

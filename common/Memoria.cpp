@@ -17,8 +17,8 @@ bool TMemoria::CargaPrograma(const std::string& fichero) {
   }
 }
 
-bool TMemoria::LeeFichero(const std::string& fichero, TListaEtiquetas& etiquetas, TMemBlock& imagen,
-                          uint32_t& entrada, std::vector<std::string>& fuentes, Flag& subdlx, Flag& pila) {
+bool TMemoria::LeeFichero(const std::string& fichero, TListaEtiquetas& etiquetas, TMemBlock& imagen, uint32_t& entrada,
+                          std::vector<std::string>& fuentes, Flag& subdlx, Flag& pila) {
   try {
     TFichDLX lector;
     TTablaSimbolos simbolos;

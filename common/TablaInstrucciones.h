@@ -6,20 +6,20 @@
 
 // Format classes: which operands an instruction takes and how it is shown.
 namespace FormatoInstruccion {
-constexpr uint8_t R = 0;            // register ALU and set instructions
-constexpr uint8_t I = 1;            // immediate ALU and set instructions, immediate shifts
+constexpr uint8_t R = 0;  // register ALU and set instructions
+constexpr uint8_t I = 1;  // immediate ALU and set instructions, immediate shifts
 constexpr uint8_t Lhi = 2;
-constexpr uint8_t RR = 3;           // two registers; no entry has it
+constexpr uint8_t RR = 3;  // two registers; no entry has it
 constexpr uint8_t Carga = 4;
 constexpr uint8_t Almacena = 5;
 constexpr uint8_t Trap = 6;
 constexpr uint8_t Bifurcacion = 7;  // conditional branches
 constexpr uint8_t J = 8;
 constexpr uint8_t Jal = 9;
-constexpr uint8_t Jr = 10;          // jr, jalr
-constexpr uint8_t Ninguno = 11;     // a mnemonic index outside the table
-constexpr uint8_t Sistema = 12;     // iret, cli, sti
-constexpr uint8_t Desconocido = 13; // a word that no entry matches
+constexpr uint8_t Jr = 10;           // jr, jalr
+constexpr uint8_t Ninguno = 11;      // a mnemonic index outside the table
+constexpr uint8_t Sistema = 12;      // iret, cli, sti
+constexpr uint8_t Desconocido = 13;  // a word that no entry matches
 }  // namespace FormatoInstruccion
 
 struct TInfoInstruccion {

@@ -308,7 +308,8 @@ std::vector<THashElement*> THashList::Quita(std::string_view clave) {
   }
   std::erase_if(lista, [&](THashElement* e) {
     TClave otra = Clave(e->GetClave());
-    bool misma = otra.FLargo == k.FLargo && std::equal(otra.FPalabras, otra.FPalabras + (k.FLargo + 7) / 8, k.FPalabras);
+    bool misma =
+        otra.FLargo == k.FLargo && std::equal(otra.FPalabras, otra.FPalabras + (k.FLargo + 7) / 8, k.FPalabras);
     if (misma) quitados.push_back(e);
     return misma;
   });
@@ -376,10 +377,9 @@ void TTablaSimbolos::Libera(const std::vector<THashElement*>& quitados) {
 }
 
 TSimbolo* TTablaSimbolos::InsertaSimbolo(const std::string& nombre, uint16_t flags, int32_t fichero,
-                                         const std::string& nombreSalida, int32_t valor, int32_t aux1,
-                                         int32_t aux2) {
-  return Anade(std::make_unique<TSimbolo>(CortaCaracteres(nombre, 30),
-                                          CortaCaracteres(nombreSalida, 30), flags, fichero, valor, aux1, aux2));
+                                         const std::string& nombreSalida, int32_t valor, int32_t aux1, int32_t aux2) {
+  return Anade(std::make_unique<TSimbolo>(CortaCaracteres(nombre, 30), CortaCaracteres(nombreSalida, 30), flags,
+                                          fichero, valor, aux1, aux2));
 }
 
 void TTablaSimbolos::LeeDeFichero(TLectorBinario& flujo) {

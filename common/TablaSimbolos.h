@@ -149,8 +149,13 @@ public:
   // Every field as given, nothing cut.
   TSimbolo(std::string nombre, std::string salida, uint16_t flags, int32_t fichero, int32_t valor, int32_t aux1,
            int32_t aux2)
-      : FNombre(std::move(nombre)), FNombreSalida(std::move(salida)), FValor(valor), FFlags(flags),
-        FFichero(fichero), FAux1(aux1), FAux2(aux2) {}
+      : FNombre(std::move(nombre)),
+        FNombreSalida(std::move(salida)),
+        FValor(valor),
+        FFlags(flags),
+        FFichero(fichero),
+        FAux1(aux1),
+        FAux2(aux2) {}
   std::string GetClave() const override { return FNombre; }
 
   std::string FNombre;
@@ -181,8 +186,8 @@ public:
   static constexpr int32_t kCubetas = 4001;
   TTablaSimbolos();
 
-  TSimbolo* InsertaSimbolo(const std::string& nombre, uint16_t flags, int32_t fichero,
-                           const std::string& nombreSalida, int32_t valor, int32_t aux1, int32_t aux2);
+  TSimbolo* InsertaSimbolo(const std::string& nombre, uint16_t flags, int32_t fichero, const std::string& nombreSalida,
+                           int32_t valor, int32_t aux1, int32_t aux2);
   // The symbol section at the stream's position: magic, count, records.
   void LeeDeFichero(TLectorBinario& flujo);
   // Appends every symbol as a label (code, data, stack or other by its flags)

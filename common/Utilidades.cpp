@@ -44,9 +44,7 @@ std::string QuitaExtension(const std::string& fichero) {
   return fichero;
 }
 
-bool EsDigitoHexa(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+bool EsDigitoHexa(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 bool EsDigitoDecimal(char c) { return c >= '0' && c <= '9'; }
 
@@ -177,9 +175,7 @@ uint32_t BytesAEntero(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
   return (uint32_t{b0} << 24) | (uint32_t{b1} << 16) | (uint32_t{b2} << 8) | uint32_t{b3};
 }
 
-uint16_t BytesAMediaPalabra(uint8_t alto, uint8_t bajo) {
-  return static_cast<uint16_t>((alto << 8) | bajo);
-}
+uint16_t BytesAMediaPalabra(uint8_t alto, uint8_t bajo) { return static_cast<uint16_t>((alto << 8) | bajo); }
 
 std::string Formato(const char* formato, ...) {
   va_list args;

@@ -99,9 +99,7 @@ void ImprimeConCabecera(const std::vector<std::string>& lineas) {
     Avisos().Informacion("No hay ninguna impresora disponible: no se ha impreso nada.");
 }
 
-void AyudaEnFichero(const std::string& fichero, int contexto) {
-  Ayuda().Abre(Entorno.FDirAyuda + fichero, contexto);
-}
+void AyudaEnFichero(const std::string& fichero, int contexto) { Ayuda().Abre(Entorno.FDirAyuda + fichero, contexto); }
 
 std::string DirAyudaPropio(const std::string& carpetaCasa) {
   std::string d = carpetaCasa;

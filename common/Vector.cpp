@@ -36,12 +36,8 @@ bool TCabeceraVector::Coherente(const TLectorBinario& flujo, uint64_t bytesPorVa
 
 void TVector::LeeBufferHexa(const std::string&) { throw EFalloInterno("LeeBufferHexa No implementado"); }
 void TVector::LeePBufferHexa(const char*) { throw EFalloInterno("LeePBufferHexa No implementado"); }
-void TVector::EscribeBufferHexa(std::string&) const {
-  throw EFalloInterno("EscribeBufferHexa No implementada");
-}
-bool TVector::EscribeEnFichero(TEscritorBinario&) const {
-  throw EFalloInterno("EscribeEnFichero No implementada");
-}
+void TVector::EscribeBufferHexa(std::string&) const { throw EFalloInterno("EscribeBufferHexa No implementada"); }
+bool TVector::EscribeEnFichero(TEscritorBinario&) const { throw EFalloInterno("EscribeEnFichero No implementada"); }
 bool TVector::LeeDeFichero(TLectorBinario&) { throw EFalloInterno("LeeDeFichero No implementada"); }
 
 void TVector::SetLimites(int32_t inferior, int32_t superior) {
@@ -64,8 +60,8 @@ uint64_t TVector::EscribeCabecera(TEscritorBinario& flujo, const char* etiqueta)
 }
 
 void TVector::FueraDeRango(int64_t i) const {
-  throw EVRango(Formato("El elemento %lld no esta dentro de los limites [%d..%d]", static_cast<long long>(i),
-                        FInferior, FSuperior));
+  throw EVRango(Formato("El elemento %lld no esta dentro de los limites [%d..%d]", static_cast<long long>(i), FInferior,
+                        FSuperior));
 }
 
 namespace {
@@ -139,8 +135,7 @@ bool TVectorBytes::LeeDeFichero(TLectorBinario& flujo) {
 }
 
 TVectorMemoriaEnteros::TVectorMemoriaEnteros(int32_t inferior, int32_t superior) {
-  if (inferior % 4 != 0)
-    throw EVLimites(Formato("Los límites %d..%d no son multiplos de 4", inferior, superior));
+  if (inferior % 4 != 0) throw EVLimites(Formato("Los límites %d..%d no son multiplos de 4", inferior, superior));
   SetLimites(inferior, superior);
 }
 

@@ -78,9 +78,7 @@ struct TCabeceraVector {
 
   static TCabeceraVector Lee(TLectorBinario& flujo);
   void Escribe(TEscritorBinario& flujo) const;
-  bool EsEtiqueta(const char* etiqueta) const {
-    return FEtiqueta[0] == etiqueta[0] && FEtiqueta[1] == etiqueta[1];
-  }
+  bool EsEtiqueta(const char* etiqueta) const { return FEtiqueta[0] == etiqueta[0] && FEtiqueta[1] == etiqueta[1]; }
   // The header agrees with itself and the stream still holds its data
   // (bytesPorValor per slot).
   bool Coherente(const TLectorBinario& flujo, uint64_t bytesPorValor) const;

@@ -65,12 +65,8 @@ std::string TWord::GetTexto() const {
       r.append(SinCeros(dig, fin), fin);
       return r;
     }
-    case tpdBinario:
-      p = Binario(p, vn, n);
-      return std::string(buf, p);
-    case tpdBinarioAjustado:
-      p = Binario(p, vn, n);
-      return std::string(SinCeros(buf, p), p);
+    case tpdBinario: p = Binario(p, vn, n); return std::string(buf, p);
+    case tpdBinarioAjustado: p = Binario(p, vn, n); return std::string(SinCeros(buf, p), p);
     case tpdOctal:
       // "0" followed by the octal digits of the n low bits, without leading zeros.
       *p++ = '0';
@@ -104,11 +100,8 @@ std::string TWord::GetTexto() const {
           *p++ = ' ';
           p = Decimal(p, v & 0xFFFFu);
           break;
-        case 32:
-          p = Decimal(p, v);
-          break;
-        default:
-          break;
+        case 32: p = Decimal(p, v); break;
+        default: break;
       }
       return std::string(buf, p);
     case tpdEntero:
@@ -131,15 +124,11 @@ std::string TWord::GetTexto() const {
           p = Decimal(p, static_cast<int>(static_cast<int16_t>(v & 0xFFFFu)));
           *p++ = ' ';
           break;
-        case 32:
-          p = Decimal(p, static_cast<int32_t>(v));
-          break;
-        default:
-          break;
+        case 32: p = Decimal(p, static_cast<int32_t>(v)); break;
+        default: break;
       }
       return std::string(buf, p);
-    case tpdSistema:
-      break;
+    case tpdSistema: break;
   }
   return std::string();
 }

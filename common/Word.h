@@ -14,9 +14,9 @@ KESU_EXCEPCION(EFDAgrupaBits, Exception);
 class TWord {
 public:
   uint32_t FValor = 0;
-  uint8_t FNumBits = 32;    // 1 to 32; wider words are shown as 32 bits
-  uint8_t FBitsDatos = 0;   // driven low bits, used by the system form only
-  uint8_t FAgrupaBits = 32; // 8, 16 or 32: grouping of 32-bit decimal texts
+  uint8_t FNumBits = 32;     // 1 to 32; wider words are shown as 32 bits
+  uint8_t FBitsDatos = 0;    // driven low bits, used by the system form only
+  uint8_t FAgrupaBits = 32;  // 8, 16 or 32: grouping of 32-bit decimal texts
   TPresentacionDato FPresentacion = tpdHexaAjustado;
 
   // The text by the presentation. Raises EFDNumBits / EFDAgrupaBits (Valida)

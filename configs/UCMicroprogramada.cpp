@@ -9,19 +9,24 @@ constexpr TDatosElemento ElementosComunes[9] = {
     {1, 8, 1, "EXTENSION DE ENTRADA para co", "", "", 0, 0, 0, 0, 1, 1, 1, 0, "", "", 32, 0},
     {2, 8, 1, "EXTENSION DE ENTRADA Para IR.func", "", "", 0, 0, 0, 0, 1, 1, 2, 0, "", "", 32, 0},
     {3, 8, 1, "EXTENSION DE ENTRADA Para Eval.ouT", "", "", 0, 0, 0, 0, 1, 1, 3, 0, "", "", 32, 0},
-    {4, 3, 1, "µPC", "MPC", "Numero de µInstrucción", 505, 55, 25, 50, 1, 1, 1, 28, "MUXUCout", "MemµCódigo.in // SUMUC.in1", 6, 3},
+    {4, 3, 1, "µPC", "MPC", "Numero de µInstrucción", 505, 55, 25, 50, 1, 1, 1, 28, "MUXUCout",
+     "MemµCódigo.in // SUMUC.in1", 6, 3},
     {5, 7, 1, "CONEXION", "", "Conexion Salida del µPC", 0, 0, 0, 0, 1, 2, 0, 0, "", "", 32, 0},
     {6, 12, 1, "µSUM", "SUMUC", "Calculo de siguiente µInstrucción", 420, 90, 20, 20, 2, 1, 1, 28, "", "", 32, 0},
-    {7, 20, 1, "Memoria de µCódigo", "MM", "Genera señales de salida de la U.C.", 550, 40, 40, 100, 1, 0, 0, 28, "", "", 32, 0},
-    {8, 19, 1, "Decodificador y Evaluador", "DE", "Obtiene la dirección de µInstrucción", 390, 40, 30, 40, 3, 1, 0, 28, "", "", 32, 0},
+    {7, 20, 1, "Memoria de µCódigo", "MM", "Genera señales de salida de la U.C.", 550, 40, 40, 100, 1, 0, 0, 28, "", "",
+     32, 0},
+    {8, 19, 1, "Decodificador y Evaluador", "DE", "Obtiene la dirección de µInstrucción", 390, 40, 30, 40, 3, 1, 0, 28,
+     "", "", 32, 0},
     {9, 6, 1, "µMUX", "MUX", "Selecciona la siguiente µInstrucción", 460, 55, 25, 50, 3, 1, 1, 28, "", "", 32, 0},
 };
 
 constexpr TDatosCable CablesComunes[13] = {
     {1, "µPC.wr", "Permiso de Escritura de µPC", 1, 1, 1, 0, 0, 1, 4, 1, 2, 0, 1, 6, 0, -1, -1},
     {2, "IR.co -> DE.in1", "Codigo de Operación", 0, 6, 38, 1, 1, 1, 8, 1, 0, 1, 0, 6, 0, -1, -1},
-    {3, "IR.func [0..5] -> DE.in2", "Tipo de operación para instrucciones aritméticas", 0, 6, 39, 2, 1, 1, 8, 2, 0, 1, 0, 6, 0, -1, -1},
-    {4, "EVAL.out -> DE.in3", "Evaluación para los saltos condicionales", 0, 1, 31, 3, 1, 1, 8, 3, 0, 1, 0, 6, 0, -1, -1},
+    {3, "IR.func [0..5] -> DE.in2", "Tipo de operación para instrucciones aritméticas", 0, 6, 39, 2, 1, 1, 8, 2, 0, 1,
+     0, 6, 0, -1, -1},
+    {4, "EVAL.out -> DE.in3", "Evaluación para los saltos condicionales", 0, 1, 31, 3, 1, 1, 8, 3, 0, 1, 0, 6, 0, -1,
+     -1},
     {5, "DE.out -> MUXUC.in0", "Número de µinstrucción", 0, 6, 5, 8, 1, 1, 9, 1, 0, 1, 0, 3, 0, 425, 60},
     {6, "0 --> MUXUC.in1", "Número de µinstrucción", 0, 6, 6, 0, 0, 1, 9, 2, 0, 0, 0, 3, 0, -1, -1},
     {7, "SUMUC.out --> MUXUC.in2", "Número de µinstrucción", 0, 6, 7, 6, 1, 1, 9, 3, 0, 1, 0, 3, 1, 442, 100},
@@ -91,23 +96,18 @@ constexpr TUCMicroprogramada<Bits> Construye() {
 
 // Segment rows: Cable, X1, Y1, X2, Y2, Direccion, Flecha.
 const TDatosSegmento SegmentosUCMicroprogramada[17] = {
-    {1, 517, 45, 517, 55, 3, 0},  // µPC.wr
-    {5, 420, 60, 440, 60, 1, 0},  // DE.out -> MUXUC.in0
-    {5, 440, 60, 440, 67, 3, 0},
-    {5, 440, 67, 459, 67, 1, 1},
-    {6, 439, 79, 459, 79, 1, 1},  // 0 --> MUXUC.in1
+    {1, 517, 45, 517, 55, 3, 0},                                                                  // µPC.wr
+    {5, 420, 60, 440, 60, 1, 0},                                                                  // DE.out -> MUXUC.in0
+    {5, 440, 60, 440, 67, 3, 0},    {5, 440, 67, 459, 67, 1, 1},    {6, 439, 79, 459, 79, 1, 1},  // 0 --> MUXUC.in1
     {7, 440, 100, 459, 100, 1, 1},  // SUMUC.out --> MUXUC.in2
-    {8, 399, 96, 419, 96, 1, 1},  // 1 --> SUMUC.in1
-    {9, 485, 80, 504, 80, 1, 1},  // MUXUC.out -> µPC.in
-    {10, 530, 80, 540, 80, 1, 0},  // µPC.out
+    {8, 399, 96, 419, 96, 1, 1},    // 1 --> SUMUC.in1
+    {9, 485, 80, 504, 80, 1, 1},    // MUXUC.out -> µPC.in
+    {10, 530, 80, 540, 80, 1, 0},   // µPC.out
     {11, 540, 80, 540, 130, 3, 0},  // µPC.out --> SUMUC.in2
-    {11, 540, 130, 399, 130, 0, 0},
-    {11, 399, 130, 399, 102, 2, 0},
-    {11, 399, 102, 419, 102, 1, 1},
+    {11, 540, 130, 399, 130, 0, 0}, {11, 399, 130, 399, 102, 2, 0}, {11, 399, 102, 419, 102, 1, 1},
     {12, 540, 80, 549, 80, 1, 1},  // µPC.out --> MM.in
     {13, 570, 40, 570, 30, 2, 0},  // MM.out1 -> MUXUC.sc
-    {13, 570, 30, 472, 30, 0, 0},
-    {13, 472, 30, 472, 55, 3, 1},
+    {13, 570, 30, 472, 30, 0, 0},   {13, 472, 30, 472, 55, 3, 1},
 };
 
 constinit const TUCMicroprogramada<16> UCMicroprogramadaCorto = Construye<16>();

@@ -8,9 +8,12 @@ std::string SinEtiquetas(const std::string& html) {
   std::string texto;
   bool dentro = false;
   for (char c : html) {
-    if (c == '<') dentro = true;
-    else if (c == '>') dentro = false;
-    else if (!dentro) texto += c;
+    if (c == '<')
+      dentro = true;
+    else if (c == '>')
+      dentro = false;
+    else if (!dentro)
+      texto += c;
   }
   return texto;
 }

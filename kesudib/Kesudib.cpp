@@ -5,8 +5,8 @@
 #include "TablaDibujos.h"
 
 // The generated table is sorted by name (strcmp order).
-extern "C" __attribute__((visibility("default"))) int kesudib_imagen(
-    const char* nombre, const unsigned char** datos, unsigned* tam) {
+extern "C" __attribute__((visibility("default"))) int kesudib_imagen(const char* nombre, const unsigned char** datos,
+                                                                     unsigned* tam) {
   if (nombre == nullptr || datos == nullptr || tam == nullptr) return 0;
   std::size_t lo = 0, hi = kesudib::kNumDibujos;
   while (lo < hi) {

@@ -28,9 +28,9 @@ struct EntradaImagen {
   int alto;
 };
 
-inline constexpr int kLadoBoton = 24;        // one state of a tool button
-inline constexpr int kLadoBotonDialogo = 16; // one state of a dialog button
-inline constexpr int kLadoCelda = 16;        // grid cells and tree images
+inline constexpr int kLadoBoton = 24;         // one state of a tool button
+inline constexpr int kLadoBotonDialogo = 16;  // one state of a dialog button
+inline constexpr int kLadoCelda = 16;         // grid cells and tree images
 
 inline constexpr EntradaImagen kImagenes[] = {
     // Main window tool buttons.
@@ -164,8 +164,7 @@ inline std::string NombreElementoSistema(const std::string& dibujo, bool activo)
 
 // Picture of the cache: while working, "_CB" during a copy-back, else "_MISS"
 // after a miss, then "_ACTIVE", then "_INTERNO" during a range command.
-inline std::string NombreCache(const std::string& dibujo, bool activo, bool copiaAtras,
-                               bool acierto, bool interno) {
+inline std::string NombreCache(const std::string& dibujo, bool activo, bool copiaAtras, bool acierto, bool interno) {
   if (!activo) return dibujo;
   std::string n = dibujo;
   if (copiaAtras)

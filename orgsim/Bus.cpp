@@ -4,9 +4,7 @@
 #include "UtilidadesSistema.h"
 #include "Excepciones.h"
 
-TLineaBus::TLineaBus(uint8_t bits, std::string nombre) : FNombre(std::move(nombre)), FBits(bits) {
-  Reset();
-}
+TLineaBus::TLineaBus(uint8_t bits, std::string nombre) : FNombre(std::move(nombre)), FBits(bits) { Reset(); }
 
 void TLineaBus::Reset() {
   FValor = 0;
@@ -18,7 +16,10 @@ TBus::TBus(const TConfBus& conf)
       FNombre(conf.Nombre),
       FDescripcion(conf.Descripcion),
       FTipo(conf.Tipo),
-      FX1(conf.X1), FY1(conf.Y1), FX2(conf.X2), FY2(conf.Y2),
+      FX1(conf.X1),
+      FY1(conf.Y1),
+      FX2(conf.X2),
+      FY2(conf.Y2),
       FAyuda(conf.Ayuda),
       FNumLineas(conf.NumLineas),
       FColor(conf.Color) {
@@ -139,14 +140,14 @@ void TBus::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "BusPopUp" + t;
-  m->Items.push_back({"Monitorizar", "miNotif" + t, FMonitor, true, TemaAyuda::Monitorizar,
-                      [this] { ConmutaMonitor(); }});
+  m->Items.push_back(
+      {"Monitorizar", "miNotif" + t, FMonitor, true, TemaAyuda::Monitorizar, [this] { ConmutaMonitor(); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
   m->Items.push_back({"Contenido", "miContenido_bus" + t, false, true, TemaAyuda::MenusContextuales,
                       [this] { MuestraInformacion(); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
-  m->Items.push_back({"Informacion", "miInformacion_bus" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraAyuda(); }});
+  m->Items.push_back(
+      {"Informacion", "miInformacion_bus" + t, false, true, TemaAyuda::MenusContextuales, [this] { MuestraAyuda(); }});
   FPopup = std::move(m);
   if (Propietario()) Propietario()->MuestraMenu(*FPopup, x, y);
 }

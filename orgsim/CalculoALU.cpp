@@ -42,8 +42,7 @@ uint32_t OperacionALU(uint32_t op, uint32_t a, uint32_t b) {
     case faDistinto: return a != b;
     case faMenorIgual: return sa <= sb;
     case faMenorIgualSinSigno: return a <= b;
-    default:
-      throw EFalloUsuario("Funcion de ALU incorrecta (" + std::to_string(static_cast<int32_t>(op)) + ")");
+    default: throw EFalloUsuario("Funcion de ALU incorrecta (" + std::to_string(static_cast<int32_t>(op)) + ")");
   }
 }
 

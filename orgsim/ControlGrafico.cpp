@@ -83,8 +83,7 @@ private:
 };
 
 bool Cortan(const TRectangulo& a, const TRectangulo& b) {
-  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
-         b.Top < a.Top + a.Height;
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
 }
 }  // namespace
 
@@ -131,8 +130,7 @@ void TControlGrafico::SetVisible(bool visible) {
 void TControlGrafico::BotonDerecho(uint32_t, int32_t, int32_t) {}
 void TControlGrafico::DobleClickRaton(uint32_t, int32_t, int32_t) {}
 
-TEtiquetaTexto::TEtiquetaTexto(TSuperficie* propietario, const TRectangulo& caja, std::string texto,
-                               TColor color)
+TEtiquetaTexto::TEtiquetaTexto(TSuperficie* propietario, const TRectangulo& caja, std::string texto, TColor color)
     : TControlGrafico(propietario), FTexto(std::move(texto)), FColor(color) {
   FLimites = caja;
 }

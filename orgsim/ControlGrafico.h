@@ -16,9 +16,7 @@ struct TRectangulo {
   int32_t Top = 0;
   int32_t Width = 0;
   int32_t Height = 0;
-  bool Contiene(int32_t x, int32_t y) const {
-    return x >= Left && y >= Top && x < Left + Width && y < Top + Height;
-  }
+  bool Contiene(int32_t x, int32_t y) const { return x >= Left && y >= Top && x < Left + Width && y < Top + Height; }
   bool operator==(const TRectangulo&) const = default;
 };
 

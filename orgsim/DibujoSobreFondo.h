@@ -16,8 +16,8 @@ class ILienzoFondo {
 public:
   virtual ~ILienzoFondo() = default;
   // The picture with every pixel of colour de painted a.
-  virtual void DibujoSustituido(int32_t x, int32_t y, const std::string& nombre, int32_t ancho, int32_t alto,
-                                TColor de, TColor a) = 0;
+  virtual void DibujoSustituido(int32_t x, int32_t y, const std::string& nombre, int32_t ancho, int32_t alto, TColor de,
+                                TColor a) = 0;
 };
 
 // Draws the element's picture at (0, 0) with the olive background in the

@@ -69,13 +69,13 @@ bool TEOBR::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "MiElemPopUp" + t;
-  m->Items.push_back({"Abrir Nueva ventana", "miAbrir" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { AbreVentana(); }});
+  m->Items.push_back(
+      {"Abrir Nueva ventana", "miAbrir" + t, false, true, TemaAyuda::MenusContextuales, [this] { AbreVentana(); }});
   m->Items.push_back({"Cerrar todas las ventanas", "miCerrar" + t, false, FVentanas.Count() >= 1,
                       TemaAyuda::MenusContextuales, [this] { CierraVentanas(); }});
   m->Items.push_back({"-", "miSep" + t, false, true, TemaAyuda::MenusContextuales, nullptr});
-  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraAyuda(); }});
+  m->Items.push_back(
+      {"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales, [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }

@@ -14,15 +14,15 @@ struct TDecodFija {
 // The instructions of the subset: arithmetic by function field, the rest by
 // opcode; TRAP ends the program at its decode step.
 constexpr TDecodFija Fijas[] = {
-    {true, 0x20, 2, 2, 2, 2},      // ADD
-    {true, 0x22, 3, 3, 4, 4},      // SUB
-    {true, 0x2A, 4, 4, 6, 6},      // SLT
-    {true, 0x12, 5, 5, 8, 8},      // SLTU
-    {false, 35, 6, 6, 10, 10},     // LW
-    {false, 43, 8, 8, 13, 13},     // SW
-    {false, 4, 10, 11, 15, 16},    // BEQZ
-    {false, 5, 11, 10, 16, 15},    // BNEZ
-    {false, 17, -1, -1, -1, -1},   // TRAP
+    {true, 0x20, 2, 2, 2, 2},     // ADD
+    {true, 0x22, 3, 3, 4, 4},     // SUB
+    {true, 0x2A, 4, 4, 6, 6},     // SLT
+    {true, 0x12, 5, 5, 8, 8},     // SLTU
+    {false, 35, 6, 6, 10, 10},    // LW
+    {false, 43, 8, 8, 13, 13},    // SW
+    {false, 4, 10, 11, 15, 16},   // BEQZ
+    {false, 5, 11, 10, 16, 15},   // BNEZ
+    {false, 17, -1, -1, -1, -1},  // TRAP
 };
 
 }  // namespace

@@ -69,8 +69,7 @@ void TEOMD::CompruebaWatch(uint32_t direccion) {
   int coincidencias = 0;
   for (const auto& w : *FWatches)
     if (w->FDireccion == direccion && w->FActivo && w->FTipo == tipo) ++coincidencias;
-  for (int i = 0; i < coincidencias; ++i)
-    Detiene(direccion, "Watch en dirección " + DireccionHexa(direccion));
+  for (int i = 0; i < coincidencias; ++i) Detiene(direccion, "Watch en dirección " + DireccionHexa(direccion));
 }
 
 void TEOMD::AbreNuevaVentana() {
@@ -131,8 +130,8 @@ bool TEOMD::ShowPopup(uint32_t, int32_t x, int32_t y) {
   m->Items.push_back({std::string("Cerrar ventanas de ") + zona, "miCerrar" + t, false, FVentanas.Count() > 0,
                       TemaAyuda::MenusContextuales, [this] { CierraVentanas(); }});
   m->Items.push_back({"-", "miSep" + t, false, true, TemaAyuda::MenusContextuales, nullptr});
-  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraAyuda(); }});
+  m->Items.push_back(
+      {"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales, [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }

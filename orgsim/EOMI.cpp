@@ -74,8 +74,8 @@ bool TEOMI::ShowPopup(uint32_t, int32_t x, int32_t y) {
   m->Items.push_back({"Cerrar ventanas", "miCerrar" + t, false, FVentanas.Count() > 0, TemaAyuda::MenusContextuales,
                       [this] { CierraVentanas(); }});
   m->Items.push_back({"-", "miSep" + t, false, true, TemaAyuda::MenusContextuales, nullptr});
-  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraAyuda(); }});
+  m->Items.push_back(
+      {"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales, [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }

@@ -62,7 +62,7 @@ TEOMemMicro::TEOMemMicro(TSuperficie* propietario, const TConfEO& conf) : TElemO
 }
 
 std::unique_ptr<TMicroInstruccion> TEOMemMicro::NuevaMicroinstruccion(const std::string& s, int32_t alu,
-                                                                     int32_t extensor, uint8_t mux) {
+                                                                      int32_t extensor, uint8_t mux) {
   auto m = std::make_unique<TMicroInstruccion>();
   const size_t n = s.size();
   m->m_tSalidasArray.reserve(n + 2);
@@ -81,7 +81,8 @@ void TEOMemMicro::Reset() {
   const bool largo = Entorno.FCicloLargo == 1;
   // Built aside: a faulty file leaves the microprogram as it was.
   std::vector<std::unique_ptr<TMicroInstruccion>> microprograma;
-  for (const auto& f : Fijas(largo)) microprograma.push_back(NuevaMicroinstruccion(f.Controles, f.Alu, f.Extensor, f.Mux));
+  for (const auto& f : Fijas(largo))
+    microprograma.push_back(NuevaMicroinstruccion(f.Controles, f.Alu, f.Extensor, f.Mux));
   if (Entorno.FUsaMicrocodigo)
     for (const TLineaMicroprograma& l :
          LeeMicroprograma(Entorno.FFicheroMicrocodigo, BitsControl(largo), NumFijas(largo)))

@@ -35,8 +35,8 @@ public:
   TPuertosUsados PuertosUsados() const override { return {1, FPuertoMux, 0}; }
 
   // Control string s (rightmost character control output 1): "0" gives 0, any other 1.
-  static std::unique_ptr<TMicroInstruccion> NuevaMicroinstruccion(const std::string& s, int32_t alu,
-                                                                  int32_t extensor, uint8_t mux);
+  static std::unique_ptr<TMicroInstruccion> NuevaMicroinstruccion(const std::string& s, int32_t alu, int32_t extensor,
+                                                                  uint8_t mux);
   // The width of the control field and the number of built-in micro-instructions of a cycle.
   static int BitsControl(bool largo);
   static int32_t NumFijas(bool largo);

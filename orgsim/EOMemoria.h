@@ -44,7 +44,8 @@ protected:
     if (auto* v = dynamic_cast<TVentanaInspeccion*>(FVentanas.GetVentana(0))) v->Minimiza();
   }
   void Detiene(uint32_t direccion, const std::string& mensaje) {
-    DetieneEnParada(FVentanas, [this] { AbreNuevaVentana(); }, direccion, mensaje);
+    DetieneEnParada(
+        FVentanas, [this] { AbreNuevaVentana(); }, direccion, mensaje);
   }
   TListaVentanas FVentanas;
 };

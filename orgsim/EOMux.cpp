@@ -11,8 +11,8 @@ void TEOMux::Execute() {
   control->Read(seleccion);
   const uint8_t canal = uint8_t(seleccion + 1);
   if (canal == 0 || canal > FNumEntradas)
-    throw EFalloInterno("Error en multiplexor (" + FNombre + ")" + " accediendo al canal (" +
-                        std::to_string(canal) + ")");
+    throw EFalloInterno("Error en multiplexor (" + FNombre + ")" + " accediendo al canal (" + std::to_string(canal) +
+                        ")");
   TWire* elegida = GetInputWire(canal);
   if (!Listo(elegida)) return;
   uint32_t valor;

@@ -42,10 +42,10 @@ std::string TEOReg::Hint() {
 bool TEOReg::ShowPopup(uint32_t, int32_t x, int32_t y) {
   auto m = std::make_unique<TMenu>();
   m->Name = "MiElemPopUp";
-  m->Items.push_back({"Contenido", "miContenido_REG_1", false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraInformacion(); }});
-  m->Items.push_back({"¿Qué es esto?", "miNotif", false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraAyuda(); }});
+  m->Items.push_back(
+      {"Contenido", "miContenido_REG_1", false, true, TemaAyuda::MenusContextuales, [this] { MuestraInformacion(); }});
+  m->Items.push_back(
+      {"¿Qué es esto?", "miNotif", false, true, TemaAyuda::MenusContextuales, [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }

@@ -29,10 +29,10 @@ bool TEORegIR::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "MiElemPopUp" + t;
-  m->Items.push_back({"Contenido", "miContenido" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraInformacion(); }});
-  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraAyuda(); }});
+  m->Items.push_back(
+      {"Contenido", "miContenido" + t, false, true, TemaAyuda::MenusContextuales, [this] { MuestraInformacion(); }});
+  m->Items.push_back(
+      {"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales, [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }

@@ -61,8 +61,8 @@ private:
   std::vector<std::unique_ptr<TElemOrg>> FElementos;
   std::vector<std::unique_ptr<TWire>> FCables;
   std::unique_ptr<TAnimacion> FAnimacion;
-  std::vector<TeoExte*> FExte;  // one per input port, in port order
-  std::vector<TeoExts*> FExts;  // one per output port
+  std::vector<TeoExte*> FExte;     // one per input port, in port order
+  std::vector<TeoExts*> FExts;     // one per output port
   std::vector<TElemOrg*> FFlanco;  // the inner elements that may latch
   // Every output port element has its input wire, on no bus line.
   bool FExtsAtados = false;

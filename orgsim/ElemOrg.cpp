@@ -39,8 +39,8 @@ bool TElemOrg::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "MiElemPopUp" + t;
-  m->Items.push_back({"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraAyuda(); }});
+  m->Items.push_back(
+      {"¿Qué es esto?", "miNotif" + t, false, true, TemaAyuda::MenusContextuales, [this] { MuestraAyuda(); }});
   MuestraPopup(std::move(m), x, y);
   return true;
 }
@@ -76,8 +76,8 @@ void CompruebaExtremos(const TWire& cable) {
   const TExtremoWire origen = cable.Origen(), destino = cable.Destino();
   const bool origenBueno =
       origen.Elemento == 0 || (origen.Clase == TClasePuerto::Salida && cable.FTipo == TTipoWire::Conducido);
-  const bool destinoBueno = destino.Elemento == 0 || destino.Clase == TClasePuerto::Entrada ||
-                            destino.Clase == TClasePuerto::Control;
+  const bool destinoBueno =
+      destino.Elemento == 0 || destino.Clase == TClasePuerto::Entrada || destino.Clase == TClasePuerto::Control;
   if (!origenBueno || !destinoBueno) throw EFalloEO(FaltanElementos);
 }
 

@@ -68,9 +68,7 @@ void TElemento::Ata(TPuertos& p, uint8_t cuenta, uint8_t n, TWire* wire, const c
 
 void TElemento::AddInput(uint8_t n, TWire* wire) { Ata(FEntradas, FNumEntradas, n, wire, "Elemento.AddInput"); }
 void TElemento::AddOutput(uint8_t n, TWire* wire) { Ata(FSalidas, FNumSalidas, n, wire, "Elemento.AddOutput"); }
-void TElemento::AddControl(uint8_t n, TWire* wire) {
-  Ata(FControles, FNumControles, n, wire, "Elemento.AddControl");
-}
+void TElemento::AddControl(uint8_t n, TWire* wire) { Ata(FControles, FNumControles, n, wire, "Elemento.AddControl"); }
 
 void TElemento::AddWire(TWire* wire, const TExtremoWire& extremo) {
   switch (extremo.Clase) {
@@ -125,7 +123,6 @@ bool CompruebaDibujo(const std::string& nombre) {
   const Imagenes* biblioteca = Entorno.FModuloRecursos;
   if (!biblioteca || biblioteca->Tiene(nombre)) return true;
   static std::set<std::string> avisados;
-  if (avisados.insert(nombre).second)
-    Avisos().Error("No encuentro el dibujo " + nombre + " en la DLL de recursos.");
+  if (avisados.insert(nombre).second) Avisos().Error("No encuentro el dibujo " + nombre + " en la DLL de recursos.");
   return false;
 }

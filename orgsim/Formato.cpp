@@ -14,9 +14,12 @@ void TEstadoFormato::SetPresentacion(TPresentacionDato p) {
 
 void TEstadoFormato::SetAgrupaBits(uint8_t g) {
   FAgrupaBits = g;
-  if (g == 8) FGrupo = 0;
-  else if (g == 16) FGrupo = 1;
-  else if (g == 32) FGrupo = 2;
+  if (g == 8)
+    FGrupo = 0;
+  else if (g == 16)
+    FGrupo = 1;
+  else if (g == 32)
+    FGrupo = 2;
 }
 
 void TEstadoFormato::SetBits(uint8_t n) {

@@ -30,12 +30,12 @@ public:
   TPresentacionDato FPresentacion = tpdEntero;
   uint8_t FAgrupaBits = 32;
   uint8_t FBits = 32;
-  TOpcion FOpcion = Entero;       // the checked choice
-  int FGrupo = 2;                 // the chosen grouping item
-  bool FGrupoHabilitado = true;   // the grouping choices
-  bool FAjustar = true;           // "Quitar ceros a la izquierda"
+  TOpcion FOpcion = Entero;      // the checked choice
+  int FGrupo = 2;                // the chosen grouping item
+  bool FGrupoHabilitado = true;  // the grouping choices
+  bool FAjustar = true;          // "Quitar ceros a la izquierda"
   bool FAjustarHabilitado = false;
-  bool FPresenBinario = true;     // "Binario" may be chosen
+  bool FPresenBinario = true;  // "Binario" may be chosen
 };
 
 // The text of a value field: the system form with bitsDatos valid bits when

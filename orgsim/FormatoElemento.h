@@ -22,8 +22,7 @@ public:
   // Replaces the entry of the keys by one with the default width and the given
   // grouping and presentation (the bits given are not used).
   void FijaFormato(uint32_t clave1, uint32_t clave2, uint8_t bits, uint8_t agrupaBits, TPresentacionDato presentacion);
-  void AnadeFormato(uint32_t clave1, uint32_t clave2, uint8_t bits, uint8_t agrupaBits,
-                    TPresentacionDato presentacion);
+  void AnadeFormato(uint32_t clave1, uint32_t clave2, uint8_t bits, uint8_t agrupaBits, TPresentacionDato presentacion);
   void Limpia() { FLista.clear(); }
   // A format chosen for every row (new defaults, the per-row entries dropped)
   // or for the row of the key.

@@ -90,9 +90,8 @@ std::vector<std::string> InformeEstadisticas(const std::string& programa, int32_
   l.push_back("");
   l.push_back("2) Recuento de instrucciones individuales.");
   l.push_back("   *SUBDLX");
-  PiezasInforme::Recuento(l, tabla, [](const TInfoInstruccion& e) {
-    return e.SubDLX == 1 && e.Formato != FormatoInstruccion::Trap;
-  });
+  PiezasInforme::Recuento(
+      l, tabla, [](const TInfoInstruccion& e) { return e.SubDLX == 1 && e.Formato != FormatoInstruccion::Trap; });
   l.push_back("");
   l.push_back("   *Otras");
   PiezasInforme::Recuento(l, tabla, [](const TInfoInstruccion& e) { return e.SubDLX != 1 && e.Contador != 0; });

@@ -12,7 +12,11 @@ bool EsUtf8(const std::string& s) {
   size_t i = 0;
   while (i < s.size()) {
     auto c = static_cast<unsigned char>(s[i]);
-    size_t siguen = c < 0x80 ? 0 : c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xF0 && c < 0xF5 ? 3 : 9;
+    size_t siguen = c < 0x80                ? 0
+                    : c >= 0xC2 && c < 0xE0 ? 1
+                    : c >= 0xE0 && c < 0xF0 ? 2
+                    : c >= 0xF0 && c < 0xF5 ? 3
+                                            : 9;
     if (siguen == 9 || s.size() - i <= siguen) return false;
     for (size_t k = 1; k <= siguen; ++k)
       if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -37,8 +41,7 @@ TPaginaFuente LeePaginaFuente(const std::string& fichero) {
     p.Lineas = {"No se puede leer el fichero " + fichero};
     return p;
   }
-  if (!EsUtf8(bytes))
-    bytes = Latin1AUtf8(bytes);
+  if (!EsUtf8(bytes)) bytes = Latin1AUtf8(bytes);
   size_t inicio = 0;
   while (inicio < bytes.size()) {
     size_t fin = bytes.find('\n', inicio);

@@ -286,8 +286,7 @@ void TSimuSubDLX::ActualizarVentanas() {
 }
 
 // The report takes the program's name from Entorno.
-void TSimuSubDLX::MostrarEstadisticas(const std::string&, int32_t instrucciones, int32_t ciclos,
-                                      int32_t milisegundos) {
+void TSimuSubDLX::MostrarEstadisticas(const std::string&, int32_t instrucciones, int32_t ciclos, int32_t milisegundos) {
   DialogosOrg().Estadisticas(instrucciones, ciclos, milisegundos);
 }
 

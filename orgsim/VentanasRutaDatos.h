@@ -75,7 +75,7 @@ struct TDatosIrDlg {
   uint32_t Valor = 0;
   std::string Instruccion;  // the disassembly
   uint32_t CodigoOp = 0, Rs1 = 0, Rs2 = 0, Rd = 0;
-  int Tipo = 0;  // TInstruccion::TipoI, TipoR or TipoJ
+  int Tipo = 0;               // TInstruccion::TipoI, TipoR or TipoJ
   bool ConInmediato = false;  // the immediate for type I, else the function field
   uint32_t InmediatoOFuncion = 0;
   std::string Caption = "Detalles del IR (Instruction Register)";

@@ -63,7 +63,7 @@ bool TVistaBancoRegistros::Escribe(int fila, uint32_t valor) {
 }
 
 std::vector<std::string> TVistaBancoRegistros::LineasImpresion() const {
-  std::vector<std::string> l = {"  ---------------", "  BANCO REGISTROS", "  ---------------", "",
+  std::vector<std::string> l = {"  ---------------",    "  BANCO REGISTROS",    "  ---------------", "",
                                 "Registro   Contenido", "====================="};
   for (int i = 0; i < NumFilas; ++i) l.push_back(Formato("R%2.2d        %s", i, TextoValor(i).c_str()));
   l.push_back("=====================");

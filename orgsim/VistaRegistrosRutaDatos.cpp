@@ -24,8 +24,9 @@ std::string TVistaRegistrosRutaDatos::TextoValor(int fila) const {
 }
 
 std::vector<std::string> TVistaRegistrosRutaDatos::LineasImpresion() const {
-  std::vector<std::string> l = {"    ---------------", "    REGSISTROS RUTA", "       DE DATOS", "    ---------------",
-                                "", "Registro    Contenido", "========================="};
+  std::vector<std::string> l = {
+      "    ---------------",   "    REGSISTROS RUTA",      "       DE DATOS", "    ---------------", "",
+      "Registro    Contenido", "========================="};
   for (int f = 0; f < Filas(); ++f)
     l.push_back(Formato("%-10.10s  %s", Registro(f)->FNombre.c_str(), TextoValor(f).c_str()));
   l.push_back("=========================");

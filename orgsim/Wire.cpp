@@ -9,13 +9,19 @@
 
 // ---- TLinea
 
-TLinea::TLinea(TSuperficie* propietario, const TConfLinWire& conf, TEvento botonDerecho,
-               TEvento dobleClick, TColor color, TWireGraph* cable)
+TLinea::TLinea(TSuperficie* propietario, const TConfLinWire& conf, TEvento botonDerecho, TEvento dobleClick,
+               TColor color, TWireGraph* cable)
     : TControlGrafico(propietario),
-      FX1(conf.X1), FY1(conf.Y1), FX2(conf.X2), FY2(conf.Y2),
-      FFlecha(conf.Flecha), FDireccion(TDireccionLinea(conf.Direccion)),
-      FOnBotonDerecho(std::move(botonDerecho)), FOnDobleClick(std::move(dobleClick)),
-      FPen(color), FCable(cable) {
+      FX1(conf.X1),
+      FY1(conf.Y1),
+      FX2(conf.X2),
+      FY2(conf.Y2),
+      FFlecha(conf.Flecha),
+      FDireccion(TDireccionLinea(conf.Direccion)),
+      FOnBotonDerecho(std::move(botonDerecho)),
+      FOnDobleClick(std::move(dobleClick)),
+      FPen(color),
+      FCable(cable) {
   switch (FDireccion) {
     case TDireccionLinea::Izquierda: FLimites = {FX2, FY2 - 4, FX1 - FX2 + 1, 8}; break;
     case TDireccionLinea::Derecha: FLimites = {FX1, FY1 - 4, FX2 - FX1 + 1, 8}; break;
@@ -130,9 +136,7 @@ void TEtiWire::Paint(ILienzo& lienzo) {
   const int32_t w = FLimites.Width, h = FLimites.Height;
   int32_t cajaX = 0, cajaY = 0;
   switch (FOrientacion) {
-    case 0:
-      lienzo.Linea(0, FAltoTexto, 0, h - 1, 0);
-      break;
+    case 0: lienzo.Linea(0, FAltoTexto, 0, h - 1, 0); break;
     case 1:
       cajaY = h - FAltoTexto;
       lienzo.Linea(0, 0, 0, cajaY, 0);
@@ -210,10 +214,9 @@ void TWireGraph::AnadeSegmento(const TConfLinWire& conf) {
   if (FTipo == TTipoWire::Constante) {
     const auto direccion = TDireccionLinea(conf.Direccion);
     const bool horizontal = direccion == TDireccionLinea::Izquierda || direccion == TDireccionLinea::Derecha;
-    TRectangulo caja = horizontal ? TRectangulo{conf.X1 - 12, conf.Y1 - 12, 12, 12}
-                                  : TRectangulo{conf.X1 + 5, conf.Y1 - 4, 10, 10};
-    auto e = std::make_unique<TEtiquetaTexto>(FPropietario, caja, std::to_string(FValor),
-                                              Entorno.FColorCortocircuito);
+    TRectangulo caja =
+        horizontal ? TRectangulo{conf.X1 - 12, conf.Y1 - 12, 12, 12} : TRectangulo{conf.X1 + 5, conf.Y1 - 4, 10, 10};
+    auto e = std::make_unique<TEtiquetaTexto>(FPropietario, caja, std::to_string(FValor), Entorno.FColorCortocircuito);
     e->SetVisible(FVisible);
     FEtiConstante = e.get();
     FEtiquetasConstante.push_back(std::move(e));
@@ -278,8 +281,8 @@ void TWireGraph::ConmutaMonitor() {
 }
 
 void TWireGraph::EligePresentacionEtiqueta(uint8_t marca) {
-  static constexpr TPresentacionDato presentaciones[5] = {tpdHexaAjustado, tpdEntero, tpdNatural,
-                                                          tpdBinarioAjustado, tpdASCII};
+  static constexpr TPresentacionDato presentaciones[5] = {tpdHexaAjustado, tpdEntero, tpdNatural, tpdBinarioAjustado,
+                                                          tpdASCII};
   if (!FEtiqueta || marca >= 5) return;
   FMarcas.fill(false);
   FMarcas[marca] = true;
@@ -290,21 +293,25 @@ void TWireGraph::ShowPopup(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "WirePopUp" + t;
-  m->Items.push_back({"Monitorizar", "miNotif" + t, FMonitor, true, TemaAyuda::Monitorizar,
-                      [this] { ConmutaMonitor(); }});
+  m->Items.push_back(
+      {"Monitorizar", "miNotif" + t, FMonitor, true, TemaAyuda::Monitorizar, [this] { ConmutaMonitor(); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
-  struct Opcion { const char* caption; const char* nombre; int ayuda; };
+  struct Opcion {
+    const char* caption;
+    const char* nombre;
+    int ayuda;
+  };
   static constexpr Opcion opciones[5] = {{"Hexadecimal", "miHexa", TemaAyuda::Hexadecimal},
                                          {"Entero", "miEnt", TemaAyuda::Entero},
                                          {"Natural", "miNat", TemaAyuda::Natural},
                                          {"Binario", "miBin", TemaAyuda::Binario},
                                          {"ASCII", "miASCII", TemaAyuda::ASCII}};
   for (uint8_t i = 0; i < 5; ++i)
-    m->Items.push_back({opciones[i].caption, opciones[i].nombre + t, FMarcas[i], FMonitor,
-                        opciones[i].ayuda, [this, i] { EligePresentacionEtiqueta(i); }});
+    m->Items.push_back({opciones[i].caption, opciones[i].nombre + t, FMarcas[i], FMonitor, opciones[i].ayuda,
+                        [this, i] { EligePresentacionEtiqueta(i); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
-  m->Items.push_back({"Contenido", "miContenido_w" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraInformacion(); }});
+  m->Items.push_back(
+      {"Contenido", "miContenido_w" + t, false, true, TemaAyuda::MenusContextuales, [this] { MuestraInformacion(); }});
   FPopup = std::move(m);
   if (FPropietario) FPropietario->MuestraMenu(*FPopup, x, y);
 }
@@ -313,8 +320,8 @@ void TWireGraph::ShowPopupSinEtiqueta(uint32_t, int32_t x, int32_t y) {
   const std::string t = SufijoMenu();
   auto m = std::make_unique<TMenu>();
   m->Name = "BusPopUp" + t;
-  m->Items.push_back({"Contenido", "miContenido" + t, false, true, TemaAyuda::MenusContextuales,
-                      [this] { MuestraInformacion(); }});
+  m->Items.push_back(
+      {"Contenido", "miContenido" + t, false, true, TemaAyuda::MenusContextuales, [this] { MuestraInformacion(); }});
   FPopup = std::move(m);
   if (FPropietario) FPropietario->MuestraMenu(*FPopup, x, y);
 }
@@ -339,8 +346,11 @@ void TWireGraph::MuestraInformacion() { DialogosOrg().Wire(FPropietario, DatosIn
 TWire::TWire(TSuperficie* propietario, bool visible, const TConfWire& conf)
     : TWireGraph(propietario, visible, conf),
       FInicial(uint32_t(conf.Inicial)),
-      FOrigenElem(conf.OrigenElem), FOrigenPuerto(conf.OrigenPuerto), FOrigenClase(TClasePuerto(conf.OrigenClase)),
-      FDestinoElem(conf.DestinoElem), FDestinoPuerto(conf.DestinoPuerto),
+      FOrigenElem(conf.OrigenElem),
+      FOrigenPuerto(conf.OrigenPuerto),
+      FOrigenClase(TClasePuerto(conf.OrigenClase)),
+      FDestinoElem(conf.DestinoElem),
+      FDestinoPuerto(conf.DestinoPuerto),
       FDestinoClase(TClasePuerto(conf.DestinoClase)) {
   if (FTipo == TTipoWire::Constante) SetValor(FInicial);
   FDirecto = FTipo == TTipoWire::Conducido;

@@ -27,8 +27,8 @@ public:
   };
 
   // cable, when given, supplies the hint text.
-  TLinea(TSuperficie* propietario, const TConfLinWire& conf, TEvento botonDerecho, TEvento dobleClick,
-         TColor color, TWireGraph* cable = nullptr);
+  TLinea(TSuperficie* propietario, const TConfLinWire& conf, TEvento botonDerecho, TEvento dobleClick, TColor color,
+         TWireGraph* cable = nullptr);
 
   TColor Pen() const { return FPen; }
   void SetPen(TColor color);
@@ -192,7 +192,7 @@ public:
   uint32_t FValor = 0;
   TTipoWire FTipo;
   bool FDirecto = false;  // driven and on no bus line: kept by TWire, which alone sets FTipo and FBus
-  bool FVacio = false;  // the value protocol's mark (TWire)
+  bool FVacio = false;    // the value protocol's mark (TWire)
 protected:
   bool FHintValor = false;  // beside FVacio: a port write sets both in one store
 public:
@@ -201,12 +201,13 @@ public:
   bool FActivo = false;
   int32_t FLinea = 0;
   TBus* FBus = nullptr;
+
 protected:
   // The list a change notes the wire in, while it is not noted yet.
   TCambiosWire* FPorAnotar = nullptr;
   TCambiosWire* FCambios = nullptr;
-public:
 
+public:
   std::unique_ptr<TMenu> FPopup;
   TSuperficie* FPropietario;
   TClaseSenal FClase;

@@ -20,15 +20,13 @@ std::unique_ptr<IAvisos> InstalaAvisos(std::unique_ptr<IAvisos> nuevo) {
   return ServicioAvisos::Instala(std::move(nuevo));
 }
 
-RespuestaAviso AvisosConsola::Caja(TipoAviso, const std::string& texto, BotonesAviso botones,
-                                   const std::string&) {
+RespuestaAviso AvisosConsola::Caja(TipoAviso, const std::string& texto, BotonesAviso botones, const std::string&) {
   std::fprintf(stderr, "%s\n", texto.c_str());
   std::fflush(stderr);
   return PorDefecto(botones);
 }
 
-RespuestaAviso AvisosGuion::Caja(TipoAviso tipo, const std::string& texto, BotonesAviso botones,
-                                 const std::string&) {
+RespuestaAviso AvisosGuion::Caja(TipoAviso tipo, const std::string& texto, BotonesAviso botones, const std::string&) {
   FCajas.push_back({tipo, texto, botones});
   if (FRespuestas.empty()) return PorDefecto(botones);
   RespuestaAviso r = FRespuestas.front();

@@ -15,8 +15,7 @@ enum class RespuestaAviso { Ok, Si, No, Cancelar };
 class IAvisos {
 public:
   virtual ~IAvisos() = default;
-  virtual RespuestaAviso Caja(TipoAviso tipo, const std::string& texto,
-                              BotonesAviso botones = BotonesAviso::Ok,
+  virtual RespuestaAviso Caja(TipoAviso tipo, const std::string& texto, BotonesAviso botones = BotonesAviso::Ok,
                               const std::string& titulo = {}) = 0;
   virtual void Beep() = 0;
 

@@ -30,9 +30,7 @@ public:
 class AyudaGuion : public IAyuda {
 public:
   std::vector<std::pair<std::string, int>> FAbiertas;
-  void Abre(const std::string& rutaFichero, int contexto) override {
-    FAbiertas.emplace_back(rutaFichero, contexto);
-  }
+  void Abre(const std::string& rutaFichero, int contexto) override { FAbiertas.emplace_back(rutaFichero, contexto); }
 };
 
 // Installs an AyudaGuion for the lifetime of the object (tests).

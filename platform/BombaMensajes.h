@@ -23,4 +23,4 @@ inline void Procesa() {
 // Installs the function that processes events (empty: no-op) and, for tests,
 // the millisecond clock it goes by (empty: Reloj::Milisegundos).
 void Instala(std::function<void()> bomba, std::function<uint32_t()> reloj = {});
-}
+}  // namespace BombaMensajes

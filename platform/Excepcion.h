@@ -16,11 +16,11 @@ private:
 };
 
 // Declares an exception class Nombre derived from Base that adds no fields.
-#define KESU_EXCEPCION(Nombre, Base)                                          \
-  class Nombre : public Base {                                                \
-  public:                                                                     \
-    using Base::Base;                                                         \
-    const char* ClassName() const noexcept override { return #Nombre; }       \
+#define KESU_EXCEPCION(Nombre, Base)                                    \
+  class Nombre : public Base {                                          \
+  public:                                                               \
+    using Base::Base;                                                   \
+    const char* ClassName() const noexcept override { return #Nombre; } \
   }
 
 // The class library's conversion error.

@@ -144,8 +144,10 @@ bool FicheroIni::Guarda(const std::string& ruta) const {
   while (bien && hecho < texto.size()) {
     ssize_t n = write(fd, texto.data() + hecho, texto.size() - hecho);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) bien = false;
-    else hecho += static_cast<size_t>(n);
+    if (n <= 0)
+      bien = false;
+    else
+      hecho += static_cast<size_t>(n);
   }
   if (bien && fsync(fd) != 0) bien = false;
   if (close(fd) != 0) bien = false;

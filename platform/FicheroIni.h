@@ -13,8 +13,7 @@ public:
   // The value of clave in seccion (names compared without regard to ASCII
   // case, first match wins), blanks around it removed; nullopt when absent.
   std::optional<std::string> Lee(const std::string& seccion, const std::string& clave) const;
-  std::string LeeTexto(const std::string& seccion, const std::string& clave,
-                       const std::string& defecto) const;
+  std::string LeeTexto(const std::string& seccion, const std::string& clave, const std::string& defecto) const;
   // Sets clave in seccion, in place when it exists, else after the section's
   // last key; a missing section is added at the end.
   void Escribe(const std::string& seccion, const std::string& clave, const std::string& valor);

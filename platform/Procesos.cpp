@@ -15,8 +15,7 @@ using Procesos::TFinProceso;
 
 namespace {
 // Starts the child; -1 when it cannot be started.
-pid_t Arranca(const std::string& programa, const std::vector<std::string>& argumentos,
-              const std::string& salida = {}) {
+pid_t Arranca(const std::string& programa, const std::vector<std::string>& argumentos, const std::string& salida = {}) {
   if (programa.empty() || access(programa.c_str(), X_OK) != 0) return -1;
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(programa.c_str()));
@@ -31,8 +30,7 @@ pid_t Arranca(const std::string& programa, const std::vector<std::string>& argum
 #endif
   if (!salida.empty()) {
     // One open file for both streams: what the child writes keeps its order.
-    posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, salida.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, salida.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&acciones, STDOUT_FILENO, STDERR_FILENO);
   }
   pid_t pid = -1;

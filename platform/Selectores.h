@@ -16,12 +16,12 @@ public:
   virtual ~ISelectores() = default;
   // filtro: "Descripción (*.ext *.ext2);;Otra (*)"; inicial: a directory or a file;
   // extension (without the dot): added to a typed name that has none.
-  virtual std::string AbreFichero(const std::string& titulo, const std::string& inicial,
-                                  const std::string& filtro, const std::string& extension = {}) = 0;
+  virtual std::string AbreFichero(const std::string& titulo, const std::string& inicial, const std::string& filtro,
+                                  const std::string& extension = {}) = 0;
   virtual std::vector<std::string> AbreFicheros(const std::string& titulo, const std::string& inicial,
                                                 const std::string& filtro) = 0;
-  virtual std::string GuardaFichero(const std::string& titulo, const std::string& inicial,
-                                    const std::string& filtro, const std::string& extension = {}) = 0;
+  virtual std::string GuardaFichero(const std::string& titulo, const std::string& inicial, const std::string& filtro,
+                                    const std::string& extension = {}) = 0;
   // The chosen directory, ending in "/".
   virtual std::string EligeDirectorio(const std::string& titulo, const std::string& inicial) = 0;
   // Colours as 0x00BBGGRR.

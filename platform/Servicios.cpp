@@ -12,9 +12,7 @@ std::unique_ptr<IImpresora> InstalaImpresora(std::unique_ptr<IImpresora> nueva) 
 }
 
 IAyuda& Ayuda() { return ServicioAyuda::Actual(); }
-std::unique_ptr<IAyuda> InstalaAyuda(std::unique_ptr<IAyuda> nueva) {
-  return ServicioAyuda::Instala(std::move(nueva));
-}
+std::unique_ptr<IAyuda> InstalaAyuda(std::unique_ptr<IAyuda> nueva) { return ServicioAyuda::Instala(std::move(nueva)); }
 
 ISelectores& Selectores() { return ServicioSelectores::Actual(); }
 std::unique_ptr<ISelectores> InstalaSelectores(std::unique_ptr<ISelectores> nuevos) {

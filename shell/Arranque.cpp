@@ -30,8 +30,7 @@ std::string Inesperado(const std::string& clase, const std::string& mensaje) {
 
 std::string NombreClase(const std::type_info& tipo) {
   int estado = 0;
-  std::unique_ptr<char, void (*)(void*)> nombre(abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &estado),
-                                                std::free);
+  std::unique_ptr<char, void (*)(void*)> nombre(abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &estado), std::free);
   return estado == 0 && nombre ? nombre.get() : tipo.name();
 }
 }  // namespace

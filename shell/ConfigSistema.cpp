@@ -141,9 +141,7 @@ bool TConfigSistema::Sale(TCampoSistema campo) {
   switch (f.tipo) {
     case TComprobacion::Numero: ok = CompruebaNumero(campo); break;
     case TComprobacion::Rango: ok = CompruebaRango(campo, f.rango.Min, f.rango.Max); break;
-    case TComprobacion::Pila:
-      ok = CompruebaRango(campo, 0, Valor(C::TamMemoria).value_or(f.rango.Max));
-      break;
+    case TComprobacion::Pila: ok = CompruebaRango(campo, 0, Valor(C::TamMemoria).value_or(f.rango.Max)); break;
     case TComprobacion::Caras:
       ok = CompruebaRango(campo, f.rango.Min, f.rango.Max) && (CarasValidas(*Valor(campo)) || Incorrecto(campo));
       break;

@@ -20,8 +20,8 @@ enum class TEstadoKESU : uint8_t { SinPrograma = 0, EnEspera = 1, Ejecutando = 2
 
 // Groups of commands that are enabled together (a menu item and its tool button).
 enum class TGrupoOrden : uint8_t {
-  Archivo,        // both loads, "&Salir", the recent files
-  Paso,           // "&Ciclo", "&Instrución", "C&ompleta", "&Retardada"
+  Archivo,  // both loads, "&Salir", the recent files
+  Paso,     // "&Ciclo", "&Instrución", "C&ompleta", "&Retardada"
   Parada,
   Terminar,
   ReEjecucion,
@@ -29,8 +29,8 @@ enum class TGrupoOrden : uint8_t {
   MemoriaLogica,  // as Ventanas, and only while the simulator is DLXint
   Directorios,
   Colores,
-  UC,             // "U.C. &Abierta" and its button; never while DLXint is selected
-  Sistema,        // the system settings may be edited
+  UC,       // "U.C. &Abierta" and its button; never while DLXint is selected
+  Sistema,  // the system settings may be edited
 };
 
 struct TFilaHabilitacion {
@@ -39,16 +39,11 @@ struct TFilaHabilitacion {
 };
 
 inline constexpr TFilaHabilitacion kHabilitacion[] = {
-    {TGrupoOrden::Archivo, {1, 1, 0, 1, 1}},
-    {TGrupoOrden::Paso, {0, 1, 0, 0, 0}},
-    {TGrupoOrden::Parada, {0, 0, 1, 0, 0}},
-    {TGrupoOrden::Terminar, {0, 1, 1, 0, 0}},
-    {TGrupoOrden::ReEjecucion, {0, 1, 0, 1, 1}},
-    {TGrupoOrden::Ventanas, {0, 1, 1, 1, 1}},
-    {TGrupoOrden::MemoriaLogica, {0, 1, 1, 1, 1}},
-    {TGrupoOrden::Directorios, {1, 0, 0, 1, 1}},
-    {TGrupoOrden::Colores, {1, 1, 0, 0, 0}},
-    {TGrupoOrden::UC, {0, 1, 1, 0, 0}},
+    {TGrupoOrden::Archivo, {1, 1, 0, 1, 1}},       {TGrupoOrden::Paso, {0, 1, 0, 0, 0}},
+    {TGrupoOrden::Parada, {0, 0, 1, 0, 0}},        {TGrupoOrden::Terminar, {0, 1, 1, 0, 0}},
+    {TGrupoOrden::ReEjecucion, {0, 1, 0, 1, 1}},   {TGrupoOrden::Ventanas, {0, 1, 1, 1, 1}},
+    {TGrupoOrden::MemoriaLogica, {0, 1, 1, 1, 1}}, {TGrupoOrden::Directorios, {1, 0, 0, 1, 1}},
+    {TGrupoOrden::Colores, {1, 1, 0, 0, 0}},       {TGrupoOrden::UC, {0, 1, 1, 0, 0}},
     {TGrupoOrden::Sistema, {1, 0, 0, 1, 1}},
 };
 
@@ -83,8 +78,7 @@ public:
 template <typename Simulador>
 class TControlEjecucion {
 public:
-  TControlEjecucion(IVistaEjecucion& vista, ITemporizador& temporizador)
-      : FVista(vista), FTemporizador(temporizador) {}
+  TControlEjecucion(IVistaEjecucion& vista, ITemporizador& temporizador) : FVista(vista), FTemporizador(temporizador) {}
 
   TEstadoKESU Estado() const { return FEstado; }
   // The status text of the state KESU is in.

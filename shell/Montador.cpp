@@ -23,8 +23,11 @@ std::string RutaMontador() { return Entorno.FDirEjecutables + "montador"; }
 
 std::string TextoFaltaEjecutable(const std::string& programa) {
   return "Falta alguno de los ficheros binarios necesarios para la compilacion.\n"
-         "Compruebe que " + programa + " se encuentra en el directorio de ejecutables\n"
-         "auxiliares " + Entorno.FDirEjecutables;
+         "Compruebe que " +
+         programa +
+         " se encuentra en el directorio de ejecutables\n"
+         "auxiliares " +
+         Entorno.FDirEjecutables;
 }
 
 std::string ProgramaDeFuente(const std::string& fuente) {
@@ -32,10 +35,10 @@ std::string ProgramaDeFuente(const std::string& fuente) {
 }
 
 std::vector<std::string> ArgumentosMontador(const std::string& fuente, const std::string& salida) {
-  return {"-in",      Absoluta(fuente),
-          "-out",     salida,
-          "-dirtmp",  Entorno.FDirTemporal,
-          "-mem",     std::to_string(int64_t{Entorno.FTamMemoria} * 1024),
+  return {"-in",        Absoluta(fuente),
+          "-out",       salida,
+          "-dirtmp",    Entorno.FDirTemporal,
+          "-mem",       std::to_string(int64_t{Entorno.FTamMemoria} * 1024),
           "-stacksize", std::to_string(int64_t{Entorno.FTamPila} * 1024)};
 }
 

@@ -91,8 +91,8 @@ void TDiscoDuro::Cierra() {
 }
 
 uint64_t TDiscoDuro::TamImagen() const {
-  return kTamCabecera + uint64_t(FCilindros) * uint64_t(FSectores) * uint64_t(FCaras) *
-                            uint64_t(FBytesPorSector + kTamCabeceraSector);
+  return kTamCabecera +
+         uint64_t(FCilindros) * uint64_t(FSectores) * uint64_t(FCaras) * uint64_t(FBytesPorSector + kTamCabeceraSector);
 }
 
 void TDiscoDuro::Formatea() {
@@ -133,15 +133,14 @@ bool TDiscoDuro::EscribeFormato(int fd) {
 }
 
 void TDiscoDuro::CompruebaPosicion(int32_t cilindro, int32_t cabeza, int32_t sector, const char* operacion) const {
-  if (cilindro < 0 || cilindro >= FCilindros || cabeza < 0 || cabeza >= FCaras || sector < 0 ||
-      sector >= FSectores)
+  if (cilindro < 0 || cilindro >= FCilindros || cabeza < 0 || cabeza >= FCaras || sector < 0 || sector >= FSectores)
     throw EFalloInterno(operacion);
 }
 
 uint64_t TDiscoDuro::DesplazamientoSector(int32_t cilindro, int32_t cabeza, int32_t sector) const {
   CompruebaPosicion(cilindro, cabeza, sector, "TDiscoDuro.DesplazamientoSector");
-  const uint64_t registro = (uint64_t(cilindro) * uint64_t(FSectores) + uint64_t(sector)) * uint64_t(FCaras) +
-                            uint64_t(cabeza);
+  const uint64_t registro =
+      (uint64_t(cilindro) * uint64_t(FSectores) + uint64_t(sector)) * uint64_t(FCaras) + uint64_t(cabeza);
   return kTamCabecera + uint64_t(FBytesPorSector + kTamCabeceraSector) * registro;
 }
 
@@ -175,8 +174,7 @@ void TDiscoDuro::EscribeSector(int32_t cilindro, int32_t cabeza, int32_t sector)
   struct stat st;
   if (fstat(FFichero, &st) != 0) ErrorFichero("lectura", FNombre);
   if (uint64_t(st.st_size) < d + kTamCabeceraSector + uint64_t(FBytesPorSector)) throw EFalloUsuario("Disco corrupto");
-  if (!EscribeEn(FFichero, FBuffer.data(), FBuffer.size(), d + kTamCabeceraSector))
-    ErrorFichero("escritura", FNombre);
+  if (!EscribeEn(FFichero, FBuffer.data(), FBuffer.size(), d + kTamCabeceraSector)) ErrorFichero("escritura", FNombre);
 }
 
 uint8_t TDiscoDuro::LeeByte(int32_t i) const {

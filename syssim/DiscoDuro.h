@@ -10,7 +10,7 @@
 class TSuperficie;
 
 // Bounds of a geometry the disk accepts.
-constexpr int32_t kMaxGeometriaDisco = 256;  // faces, cylinders and sectors: 1..256
+constexpr int32_t kMaxGeometriaDisco = 256;   // faces, cylinders and sectors: 1..256
 constexpr int32_t kMaxBytesPorSector = 4096;  // even, 2..4096
 
 bool GeometriaDiscoValida(int32_t cilindros, int32_t caras, int32_t sectores, int32_t bytesPorSector);
@@ -24,8 +24,8 @@ public:
   // Formats the image first when no file of that name exists, then opens it
   // for reading and writing; failing to open raises EFalloUsuario. A
   // geometry outside the bounds is the caller's fault (EFalloInterno).
-  TDiscoDuro(TSuperficie* propietario, const std::string& nombre, int32_t cilindros, int32_t caras,
-             int32_t sectores, int32_t bytesPorSector);
+  TDiscoDuro(TSuperficie* propietario, const std::string& nombre, int32_t cilindros, int32_t caras, int32_t sectores,
+             int32_t bytesPorSector);
   ~TDiscoDuro();
   TDiscoDuro(const TDiscoDuro&) = delete;
   TDiscoDuro& operator=(const TDiscoDuro&) = delete;

@@ -55,8 +55,7 @@ void TESKPantalla::Refresca() {
 void TESKPantalla::VerPantalla() {
   auto* v = VentanaVigilada<TVentanaInspeccion>(FVentana);
   if (!v) {
-    v = VentanasSistema().Pantalla(
-        [this](int32_t f, int32_t c, uint8_t& a, uint8_t& ch) { LeeCelda(f, c, a, ch); });
+    v = VentanasSistema().Pantalla([this](int32_t f, int32_t c, uint8_t& a, uint8_t& ch) { LeeCelda(f, c, a, ch); });
     FVentana = v->Guarda();
   }
   v->Activa();

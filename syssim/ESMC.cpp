@@ -300,8 +300,9 @@ void TESMC::MuestraContenido() {
 void TESMC::MuestraControlador() { VentanasSistema().ControladorCache({FRegIni, FRegFin, FRegCtrl}); }
 
 bool TESMC::ShowPopup(uint32_t, int32_t x, int32_t y) {
-  auto m = MenuVentanas("MiElemPopUp", {{"&Contenido Memoria cache", "miNotif_MC_1", [this] { MuestraContenido(); }},
-                                         {"&Información controlador", "miNotif_KMC_2", [this] { MuestraControlador(); }}});
+  auto m =
+      MenuVentanas("MiElemPopUp", {{"&Contenido Memoria cache", "miNotif_MC_1", [this] { MuestraContenido(); }},
+                                   {"&Información controlador", "miNotif_KMC_2", [this] { MuestraControlador(); }}});
   m->Items.push_back(ItemAyuda("¿Qué es esto?", "miNotif"));
   MuestraPopup(std::move(m), x, y);
   return true;

@@ -126,9 +126,7 @@ private:
     ClearBitmap();
   }
   // Output n := v and its wire shown active.
-  void EscribeSalida(uint8_t n, uint32_t v) {
-    GetOutputWire(n)->EscribeActivo(v, true);
-  }
+  void EscribeSalida(uint8_t n, uint32_t v) { GetOutputWire(n)->EscribeActivo(v, true); }
   void EscribeSalidaTam(uint8_t n, uint32_t v, uint8_t bits) {
     TWire* w = GetOutputWire(n);
     w->WriteTam(v, bits);

@@ -5,8 +5,7 @@
 #include "ListaBreakPoint.h"
 #include "Memoria.h"
 
-TESMP::TESMP(const TConfES& conf)
-    : TElemSis(conf), FMemorias(conf.Propietario, TemaAyuda::MapaMemoria) {}
+TESMP::TESMP(const TConfES& conf) : TElemSis(conf), FMemorias(conf.Propietario, TemaAyuda::MapaMemoria) {}
 
 TESMP::~TESMP() = default;
 
@@ -99,8 +98,9 @@ void TESMP::MuestraControlador() {
 }
 
 bool TESMP::ShowPopup(uint32_t, int32_t x, int32_t y) {
-  auto m = MenuVentanas("MiElemPopUp", {{"Ver mapa de memoria", "miNotif_ESMP_1", [this] { MuestraMapa(); }},
-                                         {"&Información controlador", "miNotif_KMC_2", [this] { MuestraControlador(); }}});
+  auto m =
+      MenuVentanas("MiElemPopUp", {{"Ver mapa de memoria", "miNotif_ESMP_1", [this] { MuestraMapa(); }},
+                                   {"&Información controlador", "miNotif_KMC_2", [this] { MuestraControlador(); }}});
   m->Items.push_back(ItemAyuda("¿Qué es esto?", "miNotif"));
   MuestraPopup(std::move(m), x, y);
   return true;

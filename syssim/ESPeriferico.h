@@ -51,8 +51,8 @@ protected:
   // The latency setting of the device, in cycles.
   virtual int32_t LatenciaAcceso() const = 0;
   // The device's context menu: its window items, a separator, its help.
-  bool MuestraMenuDispositivo(const char* nombre, std::initializer_list<TItemVentana> ventanas,
-                              const char* ayuda, int32_t x, int32_t y);
+  bool MuestraMenuDispositivo(const char* nombre, std::initializer_list<TItemVentana> ventanas, const char* ayuda,
+                              int32_t x, int32_t y);
   // The data read, sign-extended, on output 1 with its valid bits.
   void EntregaDato(uint32_t valor, uint8_t bits);
 };

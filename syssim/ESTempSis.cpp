@@ -29,7 +29,8 @@ void TESTempSis::Tick() {
 }
 
 bool TESTempSis::ShowPopup(uint32_t, int32_t x, int32_t y) {
-  auto m = MenuVentanas("MiElemPopUp_TS", {{"&Información controlador", "miNotif_KTS_1", [this] { MuestraControlador(); }}});
+  auto m =
+      MenuVentanas("MiElemPopUp_TS", {{"&Información controlador", "miNotif_KTS_1", [this] { MuestraControlador(); }}});
   m->Items.push_back(ItemAyuda("¿Qué es esto?", "miNotif_KTS_3"));
   MuestraPopup(std::move(m), x, y);
   return true;

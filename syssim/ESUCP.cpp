@@ -171,12 +171,8 @@ uint8_t TESUCP::Ejecuta() {
         EjecutaALUInm();
       break;
     case FormatoInstruccion::Lhi: EjecutaLHI(); break;
-    case FormatoInstruccion::Carga:
-      PreparaCarga();
-      return treAccesoDatos;
-    case FormatoInstruccion::Almacena:
-      PreparaAlmacenamiento();
-      return treAccesoDatos;
+    case FormatoInstruccion::Carga: PreparaCarga(); return treAccesoDatos;
+    case FormatoInstruccion::Almacena: PreparaAlmacenamiento(); return treAccesoDatos;
     case FormatoInstruccion::Trap:
       EjecutaTrap();
       SetInterrupcionHW(false);
@@ -202,8 +198,10 @@ void TESUCP::EjecutaALU() {
     case 0x04: r = a << (b & 31); break;
     case 0x06: r = a >> (b & 31); break;
     case 0x07: r = uint32_t(sa >> (b & 31)); break;
-    case 0x10: case 0x28: r = a == b; break;
-    case 0x11: case 0x29: r = a != b; break;
+    case 0x10:
+    case 0x28: r = a == b; break;
+    case 0x11:
+    case 0x29: r = a != b; break;
     case 0x12: r = a < b; break;
     case 0x13: r = a > b; break;
     case 0x14: r = a <= b; break;
@@ -278,8 +276,10 @@ void TESUCP::PreparaCarga() {
   const TInstruccion& i = FDecodificador;
   SetDMAR(R(i.GetRs1()) + uint32_t(ConSigno16(i.GetInmediato())));
   switch (i.GetCodigoOp()) {
-    case 0x20: case 0x24: FTamAcceso = taByte; break;
-    case 0x21: case 0x25: FTamAcceso = taMedia; break;
+    case 0x20:
+    case 0x24: FTamAcceso = taByte; break;
+    case 0x21:
+    case 0x25: FTamAcceso = taMedia; break;
     case 0x36: FTamAcceso = taPila; break;
     default: FTamAcceso = taPalabra; break;
   }
@@ -387,8 +387,8 @@ bool TESUCP::ShowPopup(uint32_t, int32_t x, int32_t y) {
   m->Name = "MiElemPopUpCPU";
   m->Items.push_back({"Ver IR", "miNotif_UCP_1", false, true, 0, [this] { VerIR(); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
-  m->Items.push_back({"Ventana de Banco de Registros", "miNotif_UCO_2", false, true, 0,
-                      [this] { FBancoRegistros->AbreVentana(); }});
+  m->Items.push_back(
+      {"Ventana de Banco de Registros", "miNotif_UCO_2", false, true, 0, [this] { FBancoRegistros->AbreVentana(); }});
   m->Items.push_back({"Borrar todas", "miNotif_UCP_3", false, true, 0, [this] { FBancoRegistros->CierraVentanas(); }});
   m->Items.push_back({"-", "", false, true, 0, nullptr});
   m->Items.push_back(ItemAyuda("¿Qué es esto?", "miNotif_UCP_4"));
@@ -398,6 +398,4 @@ bool TESUCP::ShowPopup(uint32_t, int32_t x, int32_t y) {
 
 void TESUCP::VerIR() { VentanasRutaDatos().DialogoIr(Propietario(), DatosIr(GetIR())); }
 
-std::string TESUCP::NombreDibujo() const {
-  return kesudib::NombreUCP(FDibujo, FActivo != 0, FInterrupcionHW != 0);
-}
+std::string TESUCP::NombreDibujo() const { return kesudib::NombreUCP(FDibujo, FActivo != 0, FInterrupcionHW != 0); }

@@ -121,9 +121,7 @@ private:
   uint32_t DireccionVectorInterrupcion() const { return 0x40 + 4u * FCausa; }
   uint32_t DireccionVectorTrap() const { return 4u * FCausa; }
   // Output n := v and its wire shown active or idle.
-  void Sale(uint8_t n, uint32_t v, bool activo) {
-    GetOutputWire(n)->EscribeActivo(v, activo);
-  }
+  void Sale(uint8_t n, uint32_t v, bool activo) { GetOutputWire(n)->EscribeActivo(v, activo); }
 
   void EjecutaALU();
   void EjecutaDesplazamientoInm();

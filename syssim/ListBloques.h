@@ -79,8 +79,8 @@ public:
     etiqueta = uint32_t(uint64_t(direccion) >> (FBitsDesplazamiento + FBitsIndice)) & FMascaraEtiqueta;
   }
   uint32_t ComponeDireccion(uint32_t etiqueta, int32_t indice) const {
-    return uint32_t(uint64_t(etiqueta) << (FBitsDesplazamiento + FBitsIndice)) |
-           uint32_t(indice) << FBitsDesplazamiento;
+    return uint32_t(uint64_t(etiqueta) << (FBitsDesplazamiento + FBitsIndice)) | uint32_t(indice)
+                                                                                     << FBitsDesplazamiento;
   }
 
   int32_t FBitsDesplazamiento, FBitsEtiqueta, FBitsIndice;

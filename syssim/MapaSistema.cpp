@@ -32,8 +32,7 @@ void DireccionNoValida(uint32_t direccion) {
   throw EFalloUsuario("Direccion " + DireccionHexa(direccion) + " no válida");
 }
 
-const TEntradaMapa& CompruebaAcceso(uint32_t direccion, bool escritura, uint32_t lineaTamano,
-                                    const TMemoria& memoria) {
+const TEntradaMapa& CompruebaAcceso(uint32_t direccion, bool escritura, uint32_t lineaTamano, const TMemoria& memoria) {
   const TEntradaMapa* e = EntradaMapa(direccion);
   if (!e) DireccionNoValida(direccion);
   const TTamanoAcceso t = DecodificaTamano(lineaTamano);

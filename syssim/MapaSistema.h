@@ -12,7 +12,7 @@ enum TClaseAcceso : uint8_t {
   tcaCodigo = 0,
   tcaDatos = 1,
   tcaPila = 2,
-  tcaRegistrosRango = 3,  // cache range start and end registers
+  tcaRegistrosRango = 3,   // cache range start and end registers
   tcaRegistroControl = 4,  // cache command register
   tcaDisco = 5,
   tcaPantalla = 6,
@@ -107,8 +107,7 @@ uint8_t ClaseEnMapa(const TEntradaMapa& entrada, uint32_t direccion, const TMemo
 // is allowed there, the alignment, a push that leaves the stack, a write to a
 // read-only register. The first that fails raises EFalloUsuario; otherwise
 // the entry of the address.
-const TEntradaMapa& CompruebaAcceso(uint32_t direccion, bool escritura, uint32_t lineaTamano,
-                                    const TMemoria& memoria);
+const TEntradaMapa& CompruebaAcceso(uint32_t direccion, bool escritura, uint32_t lineaTamano, const TMemoria& memoria);
 
 // "Direccion 0x" + 8 hexadecimal digits + " no válida".
 [[noreturn]] void DireccionNoValida(uint32_t direccion);

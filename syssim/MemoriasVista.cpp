@@ -57,9 +57,9 @@ void TMemoriasVista::MuestraMapa(bool vistaLogica, const ICache* cache) {
     if (vistaLogica) {
       vista.VistaLogica();
       vista.FMC = cache;
-      for (TEOMemoria* e : {static_cast<TEOMemoria*>(FMemDatos.get()),
-                            static_cast<TEOMemoria*>(FMemInstrucciones.get()), static_cast<TEOMemoria*>(FMemPila.get())})
-      {
+      for (TEOMemoria* e :
+           {static_cast<TEOMemoria*>(FMemDatos.get()), static_cast<TEOMemoria*>(FMemInstrucciones.get()),
+            static_cast<TEOMemoria*>(FMemPila.get())}) {
         e->SetVistaLogica();
         e->FCache = cache;
       }

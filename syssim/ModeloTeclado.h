@@ -68,10 +68,10 @@ class TModeloTeclado {
 public:
   // What a click did.
   struct TPulsacion {
-    int32_t Tecla = 0;          // 0: no key under the point
-    int32_t Liberada = 0;       // a latched modifier drawn back normal, or 0
+    int32_t Tecla = 0;     // 0: no key under the point
+    int32_t Liberada = 0;  // a latched modifier drawn back normal, or 0
     uint8_t Codigo = 0;
-    bool Entregada = false;     // handed to the controller
+    bool Entregada = false;  // handed to the controller
   };
 
   // A click on the picture.
@@ -89,7 +89,7 @@ public:
   bool FMayusculas = false;
   uint8_t FModificador = ctOrdinaria;
   int32_t FTeclaModificador = 0;  // the latched modifier key shown, or 0
-  std::string FHistorial;        // Latin-1
+  std::string FHistorial;         // Latin-1
 
 private:
   int32_t SueltaModificador();

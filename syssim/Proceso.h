@@ -27,15 +27,15 @@ constexpr int NumProcesos = 11;
 
 // States of a process.
 enum TEstadoProceso : uint8_t {
-  tepActivo = 0,  // runs when its turn comes
+  tepActivo = 0,     // runs when its turn comes
   tepEsperando = 1,  // waits for a process it called
   tepInactivo = 2,
 };
 
 struct TProceso {
   uint8_t FEstado = tepInactivo;
-  uint8_t FPaso = 1;  // the step it runs next
-  uint8_t FLlamante = 0;  // the process to resume when it ends; 0 none
+  uint8_t FPaso = 1;        // the step it runs next
+  uint8_t FLlamante = 0;    // the process to resume when it ends; 0 none
   Flag FPuedeEjecutar = 0;  // may run in the current cycle
 };
 

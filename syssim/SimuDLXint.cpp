@@ -144,7 +144,8 @@ void TSimuDLXint::CreaBuses() {
 void TSimuDLXint::CreaLineasBus() {
   TBus* buses[] = {FBusDirecciones.get(), FBusDatos.get(), FBusControl.get()};
   for (size_t i = 0; i < Buses.size(); ++i)
-    for (uint8_t l = 0; l < Buses[i].NumLineas; ++l) buses[i]->AnadeLinea(Buses[i].Lineas[l].Bits, Buses[i].Lineas[l].Nombre);
+    for (uint8_t l = 0; l < Buses[i].NumLineas; ++l)
+      buses[i]->AnadeLinea(Buses[i].Lineas[l].Bits, Buses[i].Lineas[l].Nombre);
 }
 
 void TSimuDLXint::CreaCables() {
@@ -260,8 +261,7 @@ void TSimuDLXint::Reiniciar() {
 
 void TSimuDLXint::ToggleMemoriaLogica() { FMemLogica->MuestraMapa(); }
 
-void TSimuDLXint::MostrarEstadisticas(const std::string&, int32_t instrucciones, int32_t ciclos,
-                                      int32_t milisegundos) {
+void TSimuDLXint::MostrarEstadisticas(const std::string&, int32_t instrucciones, int32_t ciclos, int32_t milisegundos) {
   // The class counts are those since the load; N, C and T the last complete run's.
   TEstadisticasSis e;
   e.FInstrucciones = instrucciones;
@@ -410,9 +410,7 @@ bool TSimuDLXint::ProcesoBusqueda() {
         FMP->CompruebaPuntosParada(FUCP->GetPC());
         p.FPaso = FUCP->CompruebaInterrupcion() ? 2 : 3;
         break;
-      case 2:
-        FProcesos.Pasa(tpBusqueda, tpEntradaExcepcion, true);
-        return false;
+      case 2: FProcesos.Pasa(tpBusqueda, tpEntradaExcepcion, true); return false;
       case 3: {
         FUCP->IniciaBusqueda();
         // A hit in the code block skips the map, class and size checks:
@@ -423,8 +421,7 @@ bool TSimuDLXint::ProcesoBusqueda() {
           break;
         }
         // The shared return of the vector table lies in its data block.
-        const TResultadoAcceso r =
-            FMC->AccesoBus(FUCP->GetPC() == DireccionRetorno ? TClasesAdmitidas{} : Busqueda);
+        const TResultadoAcceso r = FMC->AccesoBus(FUCP->GetPC() == DireccionRetorno ? TClasesAdmitidas{} : Busqueda);
         p.FPaso = 4;
         if (!r.Acierto) {
           FProcesos.LlamaYEspera(tpBusqueda, tpLlenado, false);
@@ -487,7 +484,9 @@ bool TSimuDLXint::ProcesoAccesoDatos() {
             p.FPaso = 2;
             FMC->PasaAccesoPeriferico();
             FProcesos.LlamaYEspera(tpAccesoDatos,
-                                   r.Clase == tcaDisco ? tpDisco : r.Clase == tcaPantalla ? tpPantalla : tpTeclado,
+                                   r.Clase == tcaDisco      ? tpDisco
+                                   : r.Clase == tcaPantalla ? tpPantalla
+                                                            : tpTeclado,
                                    true);
             return false;
           default: throw EFalloUsuario("Direccion erronea");

@@ -54,8 +54,7 @@ struct TDatosRegMC {
 
 // What the main memory controller dialog shows, in its order.
 struct TDatosRegMP {
-  int32_t Rafagas = 0, LatenciaRafaga = 0, RafagasRestantes = 0, CiclosRafaga = 0, Latencia = 0,
-          CiclosRestantes = 0;
+  int32_t Rafagas = 0, LatenciaRafaga = 0, RafagasRestantes = 0, CiclosRafaga = 0, Latencia = 0, CiclosRestantes = 0;
 };
 
 class IVentanasSistema {

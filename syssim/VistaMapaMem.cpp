@@ -39,7 +39,8 @@ std::vector<TMapaMemElem> ConstruyeZonas(const TMemoria& memoria, uint32_t tamMe
       anade(tramos[i - 1].Ultimo + 1, tramos[i].Inicio - 1, tzmLibre);
     anade(tramos[i].Inicio, tramos[i].Ultimo, tramos[i].Tipo);
   }
-  if (tramos.back().Ultimo < int64_t(tamMemoria) - 1) anade(tramos.back().Ultimo + 1, int64_t(tamMemoria) - 1, tzmLibre);
+  if (tramos.back().Ultimo < int64_t(tamMemoria) - 1)
+    anade(tramos.back().Ultimo + 1, int64_t(tamMemoria) - 1, tzmLibre);
   return zonas;
 }
 

@@ -48,8 +48,7 @@ TParserFrm::TParserFrm(QWidget* padre) : QMainWindow(padre) {
   // F1 anywhere in the window, not only on a page, opens Montador's topic.
   PonContextoAyuda(this, TemaAyuda::Montador);
   resize(483, 375);
-  if (QScreen* pantalla = QApplication::primaryScreen())
-    move(pantalla->availableGeometry().center() - rect().center());
+  if (QScreen* pantalla = QApplication::primaryScreen()) move(pantalla->availableGeometry().center() - rect().center());
   m_pgFicheros = new QTabWidget(this);
   m_pgFicheros->setObjectName("m_pgFicheros");
   setCentralWidget(m_pgFicheros);
@@ -101,8 +100,8 @@ int TParserFrm::WMMontajePorLotes(const std::vector<std::string>& argumentos) {
   Entorno.FDirAyuda = TFichIni::DirAyudaSiExiste("KESU.ini").value_or(DirAyudaPropioMontador());
   CursorEspera espera;
   FPorLotes = true;
-  const bool bien = EjecutaParser(*this, linea.FDirTemporal, linea.FFuentes, linea.FSalida, linea.FTamMemoria,
-                                  linea.FTamPila);
+  const bool bien =
+      EjecutaParser(*this, linea.FDirTemporal, linea.FFuentes, linea.FSalida, linea.FTamMemoria, linea.FTamPila);
   FPorLotes = false;
   return bien ? CodigoSalida::Correcto : CodigoSalida::ErroresMontaje;
 }

@@ -32,21 +32,33 @@ TEST(Codificacion, WordOfEveryForm) {
       {"addi r1, r2, 5", [](TParser& p) { p.InstruccionI(I("addi"), 1, 2, 5); }, 0x20410005, {}},
       {"slli r1, r2, 3", [](TParser& p) { p.InstruccionI(I("slli"), 1, 2, 3); }, 0x004008C0, {}},
       {"srai r4, r5, 31", [](TParser& p) { p.InstruccionI(I("srai"), 4, 5, 31); }, 0x00A027C3, {}},
-      {"add r1, r2, 5", [](TParser& p) { p.InstruccionRInmediata(I("add"), 1, 2, 5); }, 0x20410005,
-       {"Aviso: El formato incorrecto. Cambiando add por addi", "Aviso: El formato incorrecto. Cambiando add por addi"}},
-      {"sll r1, r2, 2", [](TParser& p) { p.InstruccionRInmediata(I("sll"), 1, 2, 2); }, 0x00400880,
-       {"Aviso: El formato incorrecto. Cambiando sll por slli", "Aviso: El formato incorrecto. Cambiando sll por slli"}},
-      {"addi r1, r2, -1", [](TParser& p) { p.InstruccionI(I("addi"), 1, 2, -1); }, 0x2041FFFF,
+      {"add r1, r2, 5",
+       [](TParser& p) { p.InstruccionRInmediata(I("add"), 1, 2, 5); },
+       0x20410005,
+       {"Aviso: El formato incorrecto. Cambiando add por addi",
+        "Aviso: El formato incorrecto. Cambiando add por addi"}},
+      {"sll r1, r2, 2",
+       [](TParser& p) { p.InstruccionRInmediata(I("sll"), 1, 2, 2); },
+       0x00400880,
+       {"Aviso: El formato incorrecto. Cambiando sll por slli",
+        "Aviso: El formato incorrecto. Cambiando sll por slli"}},
+      {"addi r1, r2, -1",
+       [](TParser& p) { p.InstruccionI(I("addi"), 1, 2, -1); },
+       0x2041FFFF,
        {"Aviso: 0xFFFFFFFF truncado a 0x0000FFFF"}},
       {"lhi r4, 0x1234", [](TParser& p) { p.InstruccionLhi(I("lhi"), 4, 0x1234); }, 0x3C041234, {}},
       {"nop", [](TParser& p) { p.InstruccionNop(); }, 0x00000000, {}},
-      {"trap 6", [](TParser& p) { p.InstruccionTrap(I("trap"), 6); }, 0x44000006,
+      {"trap 6",
+       [](TParser& p) { p.InstruccionTrap(I("trap"), 6); },
+       0x44000006,
        {"Aviso: Solo TRAP 0 permitido para SUBLDX. Cambiando repertorio a DLXInt"}},
       {"iret", [](TParser& p) { p.InstruccionSistema(I("iret")); }, 0x78000000, {}},
       {"cli", [](TParser& p) { p.InstruccionSistema(I("cli")); }, 0x58000000, {}},
       {"lw r3, 8(r2)", [](TParser& p) { p.InstruccionCarga(I("lw"), 3, 2, 8); }, 0x8C430008, {}},
       {"lbu r3, 0xFFFF", [](TParser& p) { p.InstruccionCarga(I("lbu"), 3, 0, 0xFFFF); }, 0x9003FFFF, {}},
-      {"lh r1, -2(r4)", [](TParser& p) { p.InstruccionCarga(I("lh"), 1, 4, -2); }, 0x8481FFFE,
+      {"lh r1, -2(r4)",
+       [](TParser& p) { p.InstruccionCarga(I("lh"), 1, 4, -2); },
+       0x8481FFFE,
        {"Aviso: Direccion -2 fuera de rango 0..65535", "Aviso: 0xFFFFFFFE truncado a 0x0000FFFE"}},
       {"sw 4(r5), r6", [](TParser& p) { p.InstruccionAlmacena(I("sw"), 5, 4, 6); }, 0xACA60004, {}},
       {"jr r31", [](TParser& p) { p.InstruccionJr(I("jr"), 31); }, 0x4BE00000, {}},
@@ -219,12 +231,14 @@ TEST(Codificacion, PassOneRangeErrors) {
        "Error: Desplazamiento excede limite de palabra 0..31", 0},
       {"srli r1, r2, -1", [](TParser& p) { p.InstruccionI(I("srli"), 1, 2, -1); },
        "Error: Desplazamiento excede limite de palabra 0..31", 0},
-      {"lhi r1, 70000", [](TParser& p) { p.InstruccionLhi(I("lhi"), 1, 70000); }, "Error: Valor 70000 fuera de rango", 0},
-      {"lhi r1, -32769", [](TParser& p) { p.InstruccionLhi(I("lhi"), 1, -32769); }, "Error: Valor -32769 fuera de rango",
+      {"lhi r1, 70000", [](TParser& p) { p.InstruccionLhi(I("lhi"), 1, 70000); }, "Error: Valor 70000 fuera de rango",
        0},
+      {"lhi r1, -32769", [](TParser& p) { p.InstruccionLhi(I("lhi"), 1, -32769); },
+       "Error: Valor -32769 fuera de rango", 0},
       {"beqz r1, 65536", [](TParser& p) { p.InstruccionBranch(I("beqz"), 1, 65536); },
        "Error: Desplazamineto de salto 65536 fuera de rango", 0},
-      {"two registers of format 3", [](TParser& p) { p.InstruccionRR(I("add")); }, "Error: Instruccion no implementada", 0},
+      {"two registers of format 3", [](TParser& p) { p.InstruccionRR(I("add")); }, "Error: Instruccion no implementada",
+       0},
   };
   for (auto& c : casos) {
     Montador m({[&](TParser& p) {
@@ -259,18 +273,22 @@ TEST(Codificacion, SubsetFlagAndEndOfProgram) {
     Flag fin;
     int avisos;
   } casos[] = {
-      {"subset only", [](TParser& p) {
+      {"subset only",
+       [](TParser& p) {
          p.InstruccionR(I("add"), 1, 2, 3);
          p.InstruccionCarga(I("lw"), 1, 2, 0);
          p.InstruccionBranch(I("beqz"), 1, 0);
          p.InstruccionTrap(I("trap"), 0);
-       }, 1, 1, 0},
+       },
+       1, 1, 0},
       {"nop leaves the subset", [](TParser& p) { p.InstruccionNop(); }, 0, 0, 0},
       {"addi leaves the subset", [](TParser& p) { p.InstruccionI(I("addi"), 1, 1, 1); }, 0, 0, 0},
-      {"trap 5 twice warns once", [](TParser& p) {
+      {"trap 5 twice warns once",
+       [](TParser& p) {
          p.InstruccionTrap(I("trap"), 5);
          p.InstruccionTrap(I("trap"), 5);
-       }, 0, 0, 1},
+       },
+       0, 0, 1},
   };
   for (auto& c : casos) {
     Montador m({[&](TParser& p) {
@@ -295,7 +313,7 @@ TEST(Codificacion, InstructionsAlwaysGoToTheCodeZone) {
   ASSERT_TRUE(m.Monta());
   EXPECT_EQ(m.Palabra(0x60), 0x00430820u);
   EXPECT_EQ(m.Palabra(0x64), 0x44000000u);
-  EXPECT_EQ(m.Byte(0x6F), 7);  // data [0x6C, 0x70)
+  EXPECT_EQ(m.Byte(0x6F), 7);     // data [0x6C, 0x70)
   EXPECT_EQ(m.Valor("l"), 0x70);  // a label takes the address of its section's zone
   EXPECT_EQ(m.Diagnosticos(), V{"Aviso: No se ha definido el inicio de programa (_main)."});
 }

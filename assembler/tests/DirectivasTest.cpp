@@ -44,8 +44,8 @@ TEST(Directivas, DataBytes) {
     Datos(p, &TParser::DirectivaHalf, {0x0102});
   }});
   ASSERT_TRUE(m.Monta()) << testing::PrintToString(m.FMensajes);
-  EXPECT_EQ(Bytes(m, 0x68, 21), (std::vector<int>{0x2C, 0xFF, 0xFF, 0xFF, 0x12, 0x34, 1, 2, 3, 4, 'a', 'b', 'c', 'a',
-                                                 'b', 0, 0, 0, 0, 0, 9}));
+  EXPECT_EQ(Bytes(m, 0x68, 21), (std::vector<int>{0x2C, 0xFF, 0xFF, 0xFF, 0x12, 0x34, 1, 2, 3, 4, 'a',
+                                                  'b',  'c',  'a',  'b',  0,    0,    0, 0, 0, 9}));
   EXPECT_EQ(m.FImagen.InicioPila(), 0x84);  // data [0x68, 0x80): 21 bytes rounded to 24
   EXPECT_EQ(Bytes(m, 0x84, 2), (std::vector<int>{1, 2}));
   EXPECT_TRUE(m.Diagnosticos().empty());
@@ -69,8 +69,8 @@ TEST(Directivas, DataInTheTextSectionWarnsAndGoesToData) {
       c.llamada(p);
     }});
     ASSERT_TRUE(m.Monta()) << c.directiva;
-    EXPECT_EQ(m.Diagnosticos(),
-              V{std::string("Aviso: La directiva \"") + c.directiva + "\" debe aparecer en la seccion de datos y/o pila"});
+    EXPECT_EQ(m.Diagnosticos(), V{std::string("Aviso: La directiva \"") + c.directiva +
+                                  "\" debe aparecer en la seccion de datos y/o pila"});
     EXPECT_EQ(m.FImagen.InicioDatos(), 0x68) << c.directiva;
   }
 }
@@ -285,7 +285,7 @@ TEST(Simbolos, ForwardAndCrossSourceReferences) {
   std::string largo(40, 'e');  // keys longer than 30 characters are still found
   Montador m({[&](TParser& p) {
                 Fin(p);
-                p.InstruccionSalto(I("j"), p.ValorIdentificador("fin"));       // 0x64, defined by the next source
+                p.InstruccionSalto(I("j"), p.ValorIdentificador("fin"));        // 0x64, defined by the next source
                 p.InstruccionSalto(I("jal"), p.ValorIdentificador("delante"));  // 0x68
                 p.MarcaGlobal("comun");
                 ConEtiqueta(p, "delante", [&] { p.InstruccionNop(); });  // 0x6C
@@ -352,10 +352,18 @@ TEST(Expresiones, WrappingArithmetic) {
     int op;
     int32_t a, b, r;
   } casos[] = {
-      {DESP_IZQ, 1, 33, 2},          {DESP_DER, -8, 1, 2147483644}, {'%', 7, -2, 1},
-      {'/', -7, 2, -3},              {'/', INT32_MIN, -1, INT32_MIN}, {'%', INT32_MIN, -1, 0},
-      {'+', INT32_MAX, 1, INT32_MIN}, {'*', 0x10000, 0x10000, 0},   {'-', INT32_MIN, 1, INT32_MAX},
-      {'|', 0xF0, 0x0F, 0xFF},       {'^', 0xFF, 0x0F, 0xF0},       {'&', 0xF0, 0x3C, 0x30},
+      {DESP_IZQ, 1, 33, 2},
+      {DESP_DER, -8, 1, 2147483644},
+      {'%', 7, -2, 1},
+      {'/', -7, 2, -3},
+      {'/', INT32_MIN, -1, INT32_MIN},
+      {'%', INT32_MIN, -1, 0},
+      {'+', INT32_MAX, 1, INT32_MIN},
+      {'*', 0x10000, 0x10000, 0},
+      {'-', INT32_MIN, 1, INT32_MAX},
+      {'|', 0xF0, 0x0F, 0xFF},
+      {'^', 0xFF, 0x0F, 0xF0},
+      {'&', 0xF0, 0x3C, 0x30},
   };
   for (const auto& c : casos) EXPECT_EQ(m.Operacion(c.op, c.a, c.b), c.r) << c.op << " " << c.a << " " << c.b;
   EXPECT_EQ(TParser::OperacionUnaria('-', -5), 5);
@@ -425,6 +433,5 @@ TEST(Simbolos, DeletedSymbolsLeaveTheListAtOnce) {
   EXPECT_EQ(enLista, enCubetas);
   EXPECT_EQ(static_cast<int>(t.FSimbolos.size()), t.FNumElementos);
   EXPECT_EQ(t.FNumElementos, 201 - 67 - 2);
-  for (int i = 1; i < 200; i += 3)
-    EXPECT_EQ(BuscaSimbolo(t, "s" + std::to_string(i)) != nullptr, i != 7) << i;
+  for (int i = 1; i < 200; i += 3) EXPECT_EQ(BuscaSimbolo(t, "s" + std::to_string(i)) != nullptr, i != 7) << i;
 }

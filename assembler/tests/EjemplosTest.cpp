@@ -36,16 +36,25 @@ struct Maquina {
       uint32_t siguiente = pc + 4;
       switch (op) {
         case 0:
-          if (f == 32) r[rd] = static_cast<int32_t>(static_cast<uint32_t>(r[rs1]) + static_cast<uint32_t>(r[rs2]));
-          else if (f == 34) r[rd] = static_cast<int32_t>(static_cast<uint32_t>(r[rs1]) - static_cast<uint32_t>(r[rs2]));
-          else if (f == 42) r[rd] = r[rs1] < r[rs2];
-          else if (f == 18) r[rd] = static_cast<uint32_t>(r[rs1]) < static_cast<uint32_t>(r[rs2]);
-          else return false;
+          if (f == 32)
+            r[rd] = static_cast<int32_t>(static_cast<uint32_t>(r[rs1]) + static_cast<uint32_t>(r[rs2]));
+          else if (f == 34)
+            r[rd] = static_cast<int32_t>(static_cast<uint32_t>(r[rs1]) - static_cast<uint32_t>(r[rs2]));
+          else if (f == 42)
+            r[rd] = r[rs1] < r[rs2];
+          else if (f == 18)
+            r[rd] = static_cast<uint32_t>(r[rs1]) < static_cast<uint32_t>(r[rs2]);
+          else
+            return false;
           break;
         case 35: r[rs2] = static_cast<int32_t>(memoria.at(static_cast<uint32_t>(r[rs1] + inm))); break;
         case 43: memoria.at(static_cast<uint32_t>(r[rs1] + inm)) = static_cast<uint32_t>(r[rs2]); break;
-        case 4: if (r[rs1] == 0) siguiente = pc + static_cast<uint32_t>(inm * 4); break;
-        case 5: if (r[rs1] != 0) siguiente = pc + static_cast<uint32_t>(inm * 4); break;
+        case 4:
+          if (r[rs1] == 0) siguiente = pc + static_cast<uint32_t>(inm * 4);
+          break;
+        case 5:
+          if (r[rs1] != 0) siguiente = pc + static_cast<uint32_t>(inm * 4);
+          break;
         case 17: return (i & 0x3FFFFFF) == 0;
         default: return false;
       }

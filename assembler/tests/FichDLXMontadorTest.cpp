@@ -43,7 +43,8 @@ void Imagen(TMemBlock& m) {
 
 class Temporal {
 public:
-  Temporal() : FRuta(std::filesystem::temp_directory_path() / ("kesu-escritor-" + std::to_string(::getpid()) + ".kes")) {}
+  Temporal()
+      : FRuta(std::filesystem::temp_directory_path() / ("kesu-escritor-" + std::to_string(::getpid()) + ".kes")) {}
   ~Temporal() { std::filesystem::remove(FRuta); }
   std::filesystem::path FRuta;
 };

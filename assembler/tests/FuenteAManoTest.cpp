@@ -55,15 +55,15 @@ TEST(FuenteAMano, WordsAndBytesOfAWholeSource) {
   ASSERT_EQ(datos.FTipo, TipoBloque::Datos);
   EXPECT_EQ(datos.FInicio, 0x88);
   const std::vector<int> bytes = {
-      0x2C, 0xFF,              // .byte 300, -1: the low 8 bits
-      0x00, 0x00,              // .align 2 up to the next label
-      0xFF, 0xFF, 0x12, 0x34,  // .half -1, 0x1234
-      0x01, 0x02, 0x03, 0x04,  // .word 0x01020304
-      0x00, 0x01, 0x00, 0x00,  // memSize = 65536
-      'a', '\\', '"', 'b', 'c',  // no escape is translated
-      'x', 'y', 0x00,          // .asciiz
-      0x00, 0x00, 0x00,        // .space 3
-      0x00,                    // rounded up to a word
+      0x2C, 0xFF,                   // .byte 300, -1: the low 8 bits
+      0x00, 0x00,                   // .align 2 up to the next label
+      0xFF, 0xFF, 0x12, 0x34,       // .half -1, 0x1234
+      0x01, 0x02, 0x03, 0x04,       // .word 0x01020304
+      0x00, 0x01, 0x00, 0x00,       // memSize = 65536
+      'a',  '\\', '"',  'b',  'c',  // no escape is translated
+      'x',  'y',  0x00,             // .asciiz
+      0x00, 0x00, 0x00,             // .space 3
+      0x00,                         // rounded up to a word
   };
   ASSERT_EQ(datos.FFin - datos.FInicio, static_cast<int32_t>(bytes.size()));
   for (size_t i = 0; i < bytes.size(); ++i)

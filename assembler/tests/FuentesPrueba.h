@@ -24,7 +24,8 @@ public:
 };
 
 inline void PrintTo(const TLineaIncidencia& l, std::ostream* os) {
-  *os << '"' << l.FTexto << "\" " << (l.FColor == TLineaIncidencia::Color::Rojo   ? "rojo"
-                                      : l.FColor == TLineaIncidencia::Color::Azul ? "azul"
-                                                                                  : "negro");
+  *os << '"' << l.FTexto << "\" "
+      << (l.FColor == TLineaIncidencia::Color::Rojo   ? "rojo"
+          : l.FColor == TLineaIncidencia::Color::Azul ? "azul"
+                                                      : "negro");
 }

@@ -94,10 +94,21 @@ TEST(Gramatica, ValoresDeExpresiones) {
     int32_t valor;
   };
   const Caso casos[] = {
-      {"4*(2+1)", 12},      {"-(-5)", 5},          {"1<<33", 2},         {"-8>>1", 2147483644},
-      {"7 % -2", 1},          {"-7/2", -3},          {"1+2*3", 7},         {"(1+2)*3", 9},
-      {"6|1^3&2", 7},       {"~0", -1},            {"#10-4-3", 3},       {"1<<2+1", 8},
-      {"0x7FFFFFFF+1", INT32_MIN},                 {"n*2", 24},          {"memSize/1024", 64},
+      {"4*(2+1)", 12},
+      {"-(-5)", 5},
+      {"1<<33", 2},
+      {"-8>>1", 2147483644},
+      {"7 % -2", 1},
+      {"-7/2", -3},
+      {"1+2*3", 7},
+      {"(1+2)*3", 9},
+      {"6|1^3&2", 7},
+      {"~0", -1},
+      {"#10-4-3", 3},
+      {"1<<2+1", 8},
+      {"0x7FFFFFFF+1", INT32_MIN},
+      {"n*2", 24},
+      {"memSize/1024", 64},
   };
   for (const auto& c : casos) {
     GuionAvisos avisos;
@@ -120,7 +131,8 @@ TEST(Gramatica, OperandosDeMemoria) {
 TEST(Gramatica, PilaDeAnalisisLimitada) {
   for (auto [parentesis, desborda] : {std::pair{100, false}, std::pair{400, true}}) {
     GuionAvisos avisos;
-    std::string e = std::string(static_cast<size_t>(parentesis), '(') + "1" + std::string(static_cast<size_t>(parentesis), ')');
+    std::string e =
+        std::string(static_cast<size_t>(parentesis), '(') + "1" + std::string(static_cast<size_t>(parentesis), ')');
     Montaje m({"\t.data\n\t.word " + e + "\n" + kFin});
     EXPECT_EQ(m.bien, !desborda) << parentesis;
     EXPECT_EQ(m.Errores(), desborda ? std::vector<std::string>{"yyparse stack overflow"} : std::vector<std::string>{})

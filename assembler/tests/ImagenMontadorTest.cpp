@@ -130,13 +130,15 @@ TEST(Imagen, RunningIntoAFixedBlockWhileParsing) {
     const char* texto;
     Fuente fuente;
   } casos[] = {
-      {"data grows into the fixed code", [](TParser& p) {
+      {"data grows into the fixed code",
+       [](TParser& p) {
          p.SeccionTexto(0x108, true);
          p.InstruccionTrap(I("trap"), 0);
          p.SeccionDatos(0x100, true);
          Datos(p, &TParser::DirectivaWord, {1, 2, 3});
        }},
-      {"a fixed block opened inside another", [](TParser& p) {
+      {"a fixed block opened inside another",
+       [](TParser& p) {
          p.SeccionTexto(0x100, true);
          Instrucciones(p, 4);
          p.SeccionDatos(0x104, true);

@@ -22,7 +22,9 @@ Montador Pequeno() {
     p.SeccionTexto(0, false);
     ConEtiqueta(p, "_main", [&] { p.InstruccionTrap(I("trap"), 0); });
     p.SeccionDatos(0, false);
-    ConEtiqueta(p, "d", [&] { Datos(p, &TParser::DirectivaByte, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}); });
+    ConEtiqueta(p, "d", [&] {
+      Datos(p, &TParser::DirectivaByte, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    });
   }});
 }
 
@@ -55,9 +57,9 @@ TEST(Informes, MemoryReport) {
   const std::string guiones(49, '-');
   EXPECT_EQ(m.FImagen.TextoInforme(),
             "***************************\nInforme de zonas de memoria\n***************************\n\n" + guiones +
-                "\nBloque num. 000 (Codigo): 0x00000060 .. 0x00000064\n" + guiones +
-                "\n00000060:   44000000 \n\n" + guiones + "\nBloque num. 001 (Datos): 0x00000068 .. 0x00000078\n" +
-                guiones + "\n00000068:   00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F \n00000078:   \n\n");
+                "\nBloque num. 000 (Codigo): 0x00000060 .. 0x00000064\n" + guiones + "\n00000060:   44000000 \n\n" +
+                guiones + "\nBloque num. 001 (Datos): 0x00000068 .. 0x00000078\n" + guiones +
+                "\n00000068:   00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F \n00000078:   \n\n");
 }
 
 TEST(Informes, CodeListsSevenWordsALine) {
@@ -126,15 +128,16 @@ TEST_F(Directorio, AnalizaFichero) {
   EXPECT_EQ(l.AnalizaFichero(4096, (FDir / "prog.s").string()), 0);
   EXPECT_EQ(l.FTamMemoria, 4096);
   EXPECT_EQ(l.FImagen.FTamMemoria, 4096);
-  EXPECT_EQ(l.FMensajes, (V{"prog.s:1, Aviso: fin de linea", "-----> add r1 ; a\xC3\xB1o", "prog.s:2, Aviso: fin de linea",
-                            "----->  lw r2"}));
+  EXPECT_EQ(l.FMensajes, (V{"prog.s:1, Aviso: fin de linea", "-----> add r1 ; a\xC3\xB1o",
+                            "prog.s:2, Aviso: fin de linea", "----->  lw r2"}));
   EXPECT_EQ(l.FAvisos, 2);
 
   // An overlap raised while parsing is reported and ends the source with 1.
   l.FMensajes.clear();
   l.FAlFinDeLinea = [](TParser&) { throw EMBSobreescritura("Sobreescritura de memoria en la direccion 0x00000100"); };
   EXPECT_EQ(l.AnalizaFichero(4096, (FDir / "prog.s").string()), 1);
-  EXPECT_EQ(l.FMensajes, (V{"prog.s:1, Error: Se ha producido un solapamiento de memoria", "-----> add r1 ; a\xC3\xB1o"}));
+  EXPECT_EQ(l.FMensajes,
+            (V{"prog.s:1, Error: Se ha producido un solapamiento de memoria", "-----> add r1 ; a\xC3\xB1o"}));
 
   // Fatal errors leave it; the source is closed all the same.
   l.FAlFinDeLinea = [](TParser& p) { p.ErrorGrave("grave"); };

@@ -122,15 +122,15 @@ TEST(Montaje, FalloGraveSeMuestraEnUnaCaja) {
   Ejecucion e;
   e.Monta({"\t.text\n_main:\tnop\n  .nada 3\n"});
   EXPECT_FALSE(e.bien);
-  EXPECT_EQ(e.avisos->Textos(), std::vector<std::string>{
-                                    "Se ha producido un error critico en EjecutaParser: Error interno en el Parser!\n"
-                                    "Linea: .nada"});
+  EXPECT_EQ(e.avisos->Textos(),
+            std::vector<std::string>{"Se ha producido un error critico en EjecutaParser: Error interno en el Parser!\n"
+                                     "Linea: .nada"});
   // The list gathered so far says why.
   EXPECT_EQ(e.visor.FVeces, 1);
-  EXPECT_EQ(e.visor.Textos(), (std::vector<std::string>{"Listado de incidencias de  " + e.fuentes[0], " ",
-                                                        "f0.s:3, Error: Directiva \".NADA\" desconocida",
-                                                        "----->  .nada", kGuiones, "avisos : 0     errores :1",
-                                                        kGuiones}));
+  EXPECT_EQ(e.visor.Textos(),
+            (std::vector<std::string>{"Listado de incidencias de  " + e.fuentes[0], " ",
+                                      "f0.s:3, Error: Directiva \".NADA\" desconocida", "----->  .nada", kGuiones,
+                                      "avisos : 0     errores :1", kGuiones}));
   EXPECT_FALSE(e.carpeta.Existe("p.kes"));
 }
 
@@ -140,7 +140,8 @@ TEST(Montaje, FuenteInexistente) {
   e.fuentes.push_back(falta);
   e.Monta({});
   EXPECT_FALSE(e.bien);
-  EXPECT_EQ(e.avisos->Textos(), (std::vector<std::string>{"Fichero " + falta + " inexistente", "No puedo abrir " + falta}));
+  EXPECT_EQ(e.avisos->Textos(),
+            (std::vector<std::string>{"Fichero " + falta + " inexistente", "No puedo abrir " + falta}));
   ASSERT_EQ(e.visor.FVeces, 1);
   // Without errors or warnings counted the list shows only its frame.
   EXPECT_EQ(e.visor.Textos(), (std::vector<std::string>{"Listado de incidencias de  " + falta, " ", kGuiones,
@@ -185,7 +186,13 @@ TEST(LineaOrdenes, Opciones) {
       {{"-out", "x.kes", "-in", "a.s"}, true, {"a.s"}, "x.kes"},
       {{"-IN", "a.s", "-Out", "y.kes"}, true, {"a.s"}, "y.kes"},
       {{"-in", "-out", "p.kes"}, true, {}, "p.kes"},
-      {{"-in", "a.s", "-dirtmp", "/t/", "-mem", "1024", "-stacksize", "512"}, true, {"a.s"}, "out.kes", "/t/", 1024, 512},
+      {{"-in", "a.s", "-dirtmp", "/t/", "-mem", "1024", "-stacksize", "512"},
+       true,
+       {"a.s"},
+       "out.kes",
+       "/t/",
+       1024,
+       512},
       {{"-in", "a.s", "-raro"}, false, {}},
       {{"-out"}, false, {}},
       {{"-in", "a.s", "-mem"}, false, {}},

@@ -38,8 +38,11 @@ std::vector<Tok> Tokens(Lexer& l) {
   for (int t; (t = l.yylex()) != FIN_ENTRADA;) {
     std::string v;
     switch (t) {
-      case NUMERO: case REGISTRO: v = std::to_string(l.FValor.Entero); break;
-      case IDENTIFICADOR: case ETIQUETA: case CADENA: v = l.FValor.Cadena; break;
+      case NUMERO:
+      case REGISTRO: v = std::to_string(l.FValor.Entero); break;
+      case IDENTIFICADOR:
+      case ETIQUETA:
+      case CADENA: v = l.FValor.Cadena; break;
       default:
         if (t >= INS_R && t <= INS_JR) v = std::to_string(l.FValor.Byte);
     }
@@ -65,23 +68,54 @@ TEST(Scanner, TokensByLongestMatch) {
       {"5.5", {{NUMERO, "5"}, {'.', ""}, {NUMERO, "5"}, FL}},
       {"a:b", {{ETIQUETA, "a"}, {IDENTIFICADOR, "b"}, FL}},
       {"x<<2>>y", {{IDENTIFICADOR, "x"}, {DESP_IZQ, ""}, {NUMERO, "2"}, {DESP_DER, ""}, {IDENTIFICADOR, "y"}, FL}},
-      {"#%&()*+,-./:^~|", {{'#', ""}, {'%', ""}, {'&', ""}, {'(', ""}, {')', ""}, {'*', ""}, {'+', ""},
-                          {',', ""}, {'-', ""}, {'.', ""}, {'/', ""}, {':', ""}, {'^', ""}, {'~', ""},
-                          {'|', ""}, FL}},
+      {"#%&()*+,-./:^~|",
+       {{'#', ""},
+        {'%', ""},
+        {'&', ""},
+        {'(', ""},
+        {')', ""},
+        {'*', ""},
+        {'+', ""},
+        {',', ""},
+        {'-', ""},
+        {'.', ""},
+        {'/', ""},
+        {':', ""},
+        {'^', ""},
+        {'~', ""},
+        {'|', ""},
+        FL}},
       {"; only a comment", {FL}},
       {"", {}},
       {"\"a\\\"b\" \"\"", {{CADENA, "a\\\"b"}, {CADENA, ""}, FL}},
       {"\"ab\ncd\"", {{CADENA, "ab\ncd"}, FL}},
       {"add\r\nsub\rx", {{INS_R, "48"}, FL, {INS_R, "49"}, FL, {IDENTIFICADOR, "x"}, FL}},
-      {".text .Data .ASCIIZ .ascii .equ", {{DIR_TEXT, ""}, {DIR_DATA, ""}, {DIR_ASCIIZ, ""}, {DIR_ASCII, ""},
-                                            {DIR_EQU, ""}, FL}},
+      {".text .Data .ASCIIZ .ascii .equ",
+       {{DIR_TEXT, ""}, {DIR_DATA, ""}, {DIR_ASCIIZ, ""}, {DIR_ASCII, ""}, {DIR_EQU, ""}, FL}},
       {".align .stack .global .space .word .half .byte",
-       {{DIR_ALIGN, ""}, {DIR_STACK, ""}, {DIR_GLOBAL, ""}, {DIR_SPACE, ""}, {DIR_WORD, ""},
-        {DIR_HALF, ""}, {DIR_BYTE, ""}, FL}},
+       {{DIR_ALIGN, ""},
+        {DIR_STACK, ""},
+        {DIR_GLOBAL, ""},
+        {DIR_SPACE, ""},
+        {DIR_WORD, ""},
+        {DIR_HALF, ""},
+        {DIR_BYTE, ""},
+        FL}},
       {"nop NOP ADDI lhi Lw sw trap beqz j jal jalr iret slli",
-       {{INS_NOP, "0"}, {INS_NOP, "0"}, {INS_I, "5"}, {INS_LHI, "12"}, {INS_CARGA, "24"},
-        {INS_ALMACENA, "29"}, {INS_TRAP, "13"}, {INS_BRANCH, "3"}, {INS_J, "1"}, {INS_JAL, "2"},
-        {INS_JR, "15"}, {INS_SISTEMA, "61"}, {INS_I, "36"}, FL}},
+       {{INS_NOP, "0"},
+        {INS_NOP, "0"},
+        {INS_I, "5"},
+        {INS_LHI, "12"},
+        {INS_CARGA, "24"},
+        {INS_ALMACENA, "29"},
+        {INS_TRAP, "13"},
+        {INS_BRANCH, "3"},
+        {INS_J, "1"},
+        {INS_JAL, "2"},
+        {INS_JR, "15"},
+        {INS_SISTEMA, "61"},
+        {INS_I, "36"},
+        FL}},
   };
   for (const auto& c : casos) {
     Lexer l(c.texto);
@@ -126,9 +160,9 @@ TEST(Scanner, FatalErrorsOfTheRules) {
 TEST(Scanner, PlainErrorsGoOn) {
   Lexer l("4294967296 2147483648 7\n" + std::string(51, 'x'));
   EXPECT_EQ(Tokens(l), (std::vector<Tok>{{NUMERO, "7"}, FL, {IDENTIFICADOR, std::string(50, 'x')}, FL}));
-  EXPECT_EQ(l.FErrores, (std::vector<std::string>{"Numero 4294967296 demasiado grande",
-                                                  "Numero 2147483648 demasiado grande",
-                                                  "Identificativo demasiado grande (maximo 50)"}));
+  EXPECT_EQ(l.FErrores,
+            (std::vector<std::string>{"Numero 4294967296 demasiado grande", "Numero 2147483648 demasiado grande",
+                                      "Identificativo demasiado grande (maximo 50)"}));
 }
 
 TEST(Scanner, NamesAndStringsKeepTheirLimits) {
@@ -284,9 +318,10 @@ TEST(Scanner, DirectMatchAgreesWithTheRules) {
   }
   casos.push_back("123456789 1234567890 2147483647 2147483648 9999999999 00000000001 0x00000000F");
   // Random sources from the pieces the rules tell apart.
-  const char* piezas[] = {"r", "R", "f", "F", "0", "x", "X", "1", "9", "7", "%", ".", ";", "\"", "\\", ":",
-                          "<", ">", " ", "\t", "\n", "\r", "a", "_", "#", ",", "(", ")", "$", "\xe9", "word",
-                          ".data", "0x1F", "r31", "add", "ab9", "-", "~", "+", "*", "/", "|", "&", "^"};
+  const char* piezas[] = {"r",   "R",   "f",   "F",  "0", "x", "X", "1",    "9",    "7",     "%",
+                          ".",   ";",   "\"",  "\\", ":", "<", ">", " ",    "\t",   "\n",    "\r",
+                          "a",   "_",   "#",   ",",  "(", ")", "$", "\xe9", "word", ".data", "0x1F",
+                          "r31", "add", "ab9", "-",  "~", "+", "*", "/",    "|",    "&",     "^"};
   std::mt19937 azar(11);
   for (int k = 0; k < 3000; ++k) {
     std::string t;
@@ -334,9 +369,12 @@ TEST(Scanner, ReadErrorNamesTheLineItBroke) {
     int lineasLeidas;
     const char* error;
   } casos[] = {
-      {0, 0, "Error de lectura en la linea 1"}, {2, 1, "Error de lectura en la linea 2"},
-      {3, 1, "Error de lectura en la linea 2"}, {4, 1, "Error de lectura en la linea 2"},
-      {5, 2, "Error de lectura en la linea 3"}, {6, 3, "Error de lectura en la linea 4"},
+      {0, 0, "Error de lectura en la linea 1"},
+      {2, 1, "Error de lectura en la linea 2"},
+      {3, 1, "Error de lectura en la linea 2"},
+      {4, 1, "Error de lectura en la linea 2"},
+      {5, 2, "Error de lectura en la linea 3"},
+      {6, 3, "Error de lectura en la linea 4"},
       {texto.size(), 3, "Error de lectura en la linea 4"},
   };
   for (const auto& c : casos)
@@ -397,7 +435,7 @@ TEST(Scanner, EchoHasRoomAfterTextTakenAcrossLines) {
       casos.push_back(primera + "\\\"\n\\\"\"" + resto + "\n");  // with quotes kept inside
       casos.push_back(primera + "\n" + resto + "\n");            // never closed
       casos.push_back(primera + "\n" + resto);
-      casos.push_back(primera + "\n" + resto + " 'c'\n");        // a character constant after it
+      casos.push_back(primera + "\n" + resto + " 'c'\n");  // a character constant after it
       casos.push_back(resto + " '" + std::string(n, 'c') + "'");
       casos.push_back(primera + "\n\n\"" + resto + "\n" + resto);
     }

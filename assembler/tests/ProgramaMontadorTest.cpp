@@ -13,8 +13,7 @@ namespace {
 using Salida = SalidaPrograma;
 
 std::vector<std::string> EntornoDe(const CarpetaPrueba& carpeta) {
-  return {"HOME=" + carpeta.FRuta.string(), "KESU_CONFIG_DIR=" + carpeta.FRuta.string(),
-          "ASAN_OPTIONS=detect_leaks=0"};
+  return {"HOME=" + carpeta.FRuta.string(), "KESU_CONFIG_DIR=" + carpeta.FRuta.string(), "ASAN_OPTIONS=detect_leaks=0"};
 }
 
 // Runs montador in the folder with no display.
@@ -96,11 +95,11 @@ TEST(ProgramaMontador, FicheroEInformesByteAByte) {
   EXPECT_EQ(c.Lee("p.kes"), e.Bytes());
 
   const std::string guiones(49, '-');
-  EXPECT_EQ(c.Lee("memoria.txt"), "***************************\nInforme de zonas de memoria\n***************************\n\n" +
-                                      guiones + "\nBloque num. 000 (Codigo): 0x00000060 .. 0x00000068\n" + guiones +
-                                      "\n00000060:   8C01006C 44000000 \n\n" + guiones +
-                                      "\nBloque num. 001 (Datos): 0x0000006C .. 0x00000070\n" + guiones +
-                                      "\n0000006C:   00 00 00 05 \n\n");
+  EXPECT_EQ(c.Lee("memoria.txt"),
+            "***************************\nInforme de zonas de memoria\n***************************\n\n" + guiones +
+                "\nBloque num. 000 (Codigo): 0x00000060 .. 0x00000068\n" + guiones +
+                "\n00000060:   8C01006C 44000000 \n\n" + guiones +
+                "\nBloque num. 001 (Datos): 0x0000006C .. 0x00000070\n" + guiones + "\n0000006C:   00 00 00 05 \n\n");
   std::string simbolos = c.Lee("simbolos.txt");
   EXPECT_NE(simbolos.find("#Elemento 3851:0\n Nombre    : x_000\n OutName   : x\n Direccion : 0x0000006C   (108)\n"
                           " Flags     : DATA LABEL DEF REF\n\n"),
@@ -130,7 +129,8 @@ TEST(ProgramaMontador, CodigosDeSalidaYErrorEstandar) {
       {{"-in", "mal.s", "-out", "p.kes", "-dirtmp", "."},
        254,
        "Listado de incidencias de  mal.s\n \nmal.s:2, Error: syntax error\n----->  add r1, r2\n"
-       "Se han producido errores de compilacion\n" + marco + "\navisos : 0     errores :1\n" + marco + "\n",
+       "Se han producido errores de compilacion\n" +
+           marco + "\navisos : 0     errores :1\n" + marco + "\n",
        false},
       {{"-in", "no.s", "-out", "p.kes", "-dirtmp", "."},
        254,
@@ -140,7 +140,8 @@ TEST(ProgramaMontador, CodigosDeSalidaYErrorEstandar) {
       {{"-in", "grave.s", "-out", "p.kes", "-dirtmp", "."},
        254,
        "Listado de incidencias de  grave.s\n \ngrave.s:1, Error: La direccion 0x00000062 no esta alineada a frontera "
-       "de palabra\n-----> .data 0x62\n" + marco + "\navisos : 0     errores :1\n" + marco +
+       "de palabra\n-----> .data 0x62\n" +
+           marco + "\navisos : 0     errores :1\n" + marco +
            "\nSe ha producido un error critico en EjecutaParser: Error interno en el Parser!\nLinea:.data 0x62\n",
        false},
       {{"-in", "prog.s", "-out", "no/existe/p.kes", "-dirtmp", "."},
@@ -150,7 +151,8 @@ TEST(ProgramaMontador, CodigosDeSalidaYErrorEstandar) {
       {{"-in", "prog.s", "sin.s", "-out", "p.kes", "-dirtmp", "."},
        0,
        "Listado de incidencias de  sin.s\n \nsin.s:1, Aviso: La directiva \".word\" debe aparecer en la seccion de "
-       "datos y/o pila\n----->  .word 1\n" + marco + "\navisos : 1     errores :0\n" + marco + "\n",
+       "datos y/o pila\n----->  .word 1\n" +
+           marco + "\navisos : 1     errores :0\n" + marco + "\n",
        true},
   };
   for (const auto& k : casos) {
@@ -184,7 +186,7 @@ TEST(ProgramaMontador, ErrorCriticoDiceElMotivo) {
     int linea;
     std::string motivo;  // empty: nothing listed, the reason is in a box of its own
     std::string eco;
-    std::string caja;    // before the box of the driver
+    std::string caja;  // before the box of the driver
   };
   const Caso casos[] = {
       {"\t.text\n\t.nada 3\n", 2, "Directiva \".NADA\" desconocida", " .nada", ""},
@@ -212,8 +214,10 @@ TEST(ProgramaMontador, ErrorCriticoDiceElMotivo) {
       lista = "Listado de incidencias de  f.s\n \nf.s:" + std::to_string(k.linea) + ", Error: " + k.motivo +
               "\n-----> " + k.eco + "\n" + marco + "\navisos : 0     errores :1\n" + marco + "\n";
     const std::string linea = k.motivo.empty() ? " .text" : k.eco;
-    EXPECT_EQ(s.error, k.caja + lista + "Se ha producido un error critico en EjecutaParser: Error interno en el Parser!\n"
-                                        "Linea:" + linea + "\n")
+    EXPECT_EQ(s.error, k.caja + lista +
+                           "Se ha producido un error critico en EjecutaParser: Error interno en el Parser!\n"
+                           "Linea:" +
+                           linea + "\n")
         << k.fuente;
     EXPECT_EQ(s.codigo, 254) << k.fuente;
     EXPECT_FALSE(c.Existe("p.kes")) << k.fuente;
@@ -234,7 +238,8 @@ TEST(ProgramaMontador, SinPantalla) {
   EXPECT_TRUE(c.Existe("p.kes"));
   s = EjecutaPrograma(KESU_MONTADOR, {"-in", "prog.s", "-raro"}, EntornoDe(c), c);
   EXPECT_EQ(s.codigo, 255);
-  EXPECT_EQ(s.error, "Uso: montador -in fuente.s ... [-out programa.kes] [-dirtmp dir] [-mem bytes] [-stacksize bytes]\n");
+  EXPECT_EQ(s.error,
+            "Uso: montador -in fuente.s ... [-out programa.kes] [-dirtmp dir] [-mem bytes] [-stacksize bytes]\n");
 }
 
 namespace {
@@ -292,17 +297,29 @@ TEST(ProgramaMontador, FicherosComoAntes) {
     std::array<std::pair<size_t, uint64_t>, 3> huellas;
   };
   const Caso casos[] = {
-      {"suma.s", Ejemplo("suma.s"), {},
+      {"suma.s",
+       Ejemplo("suma.s"),
+       {},
        {{{1279, 0x69eb448f74e91af2ull}, {1599, 0xbd60b155f6da2fc0ull}, {678, 0x5361ff89712c917eull}}}},
-      {"maximo.s", Ejemplo("maximo.s"), {},
+      {"maximo.s",
+       Ejemplo("maximo.s"),
+       {},
        {{{1417, 0x5523aac1478374c1ull}, {1720, 0x83b5e6bfaa259e7aull}, {730, 0xa0a26eda46501ff1ull}}}},
-      {"factorial.s", Ejemplo("factorial.s"), {},
+      {"factorial.s",
+       Ejemplo("factorial.s"),
+       {},
        {{{1292, 0x6fdc60c5ee18e97aull}, {1615, 0xd677e2a3dcb317f0ull}, {611, 0x82e10f21ae47776eull}}}},
-      {"longitud.s", Ejemplo("longitud.s"), {},
+      {"longitud.s",
+       Ejemplo("longitud.s"),
+       {},
        {{{1183, 0x6852c9199e560bedull}, {1491, 0xcd553d522f7835d4ull}, {721, 0x55c76a9896ee2ccull}}}},
-      {"bloques.s", FuenteBloques(), {},
+      {"bloques.s",
+       FuenteBloques(),
+       {},
        {{{1272, 0x947eead9e69ac0fcull}, {1233, 0x40fa18994fd33daeull}, {1535, 0xd49a881bfeb95ed0ull}}}},
-      {"grande.s", FuenteGrande(), {"-mem", "2000000"},
+      {"grande.s",
+       FuenteGrande(),
+       {"-mem", "2000000"},
        {{{1089569, 0x8fce0b6ec642fdb3ull}, {851212, 0x203fdb52288fcd39ull}, {1308782, 0xb286a0b327c38cd1ull}}}},
   };
   const char* ficheros[] = {"p.kes", "simbolos.txt", "memoria.txt"};

@@ -118,7 +118,8 @@ public:
   // The memory section alone.
   std::vector<uint8_t> Memoria() {
     Bytes();
-    return std::vector<uint8_t>(b.begin() + static_cast<long>(inicioMemoria), b.begin() + static_cast<long>(inicioCola));
+    return std::vector<uint8_t>(b.begin() + static_cast<long>(inicioMemoria),
+                                b.begin() + static_cast<long>(inicioCola));
   }
 
   // Offsets of the structural bytes of the last Bytes().

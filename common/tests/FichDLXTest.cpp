@@ -37,12 +37,10 @@ std::string Fallo(const std::string& ruta) {
 
 // A program with no symbols and one code block of 8 bytes at 0, byte by byte.
 TEST(FichDLX, ReadsTheSmallestProgramByteByByte) {
-  std::vector<uint8_t> b = {'K', 'E', 'S', 'U', 1, 0xAA, 0xAA, 0xAA, 0x04, 0, 0, 0, 1, 0, 0xAA, 0xAA,
-                            1, 0, 0, 0, 3, 0, 0, 0, 'a', '.', 's',
-                            'K', 'E', 'S', 'U', 0, 0, 0, 0,
-                            'K', 'E', 'S', 'U', 1, 0, 0, 0,
-                            0, 0, 0, 0, 8, 0, 0, 0, 0, 0xAA, 0xAA, 0xAA,
-                            'M', 'E', 0xAA, 0xAA, 0, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0};
+  std::vector<uint8_t> b = {
+      'K', 'E', 'S', 'U', 1,    0xAA, 0xAA, 0xAA, 0x04, 0,    0,    0,   1,   0,   0xAA, 0xAA, 1, 0, 0, 0, 3, 0, 0, 0,
+      'a', '.', 's', 'K', 'E',  'S',  'U',  0,    0,    0,    0,    'K', 'E', 'S', 'U',  1,    0, 0, 0, 0, 0, 0, 0, 8,
+      0,   0,   0,   0,   0xAA, 0xAA, 0xAA, 'M',  'E',  0xAA, 0xAA, 0,   0,   0,   0,    8,    0, 0, 0, 9, 0, 0, 0};
   for (int k = 0; k < 4; ++k) b.insert(b.end(), {0x44, 0x33, 0x22, 0x11});
   for (int k = 0; k < 4; ++k) b.insert(b.end(), {0x88, 0x77, 0x66, 0x55});
   b.insert(b.end(), {0, 0, 0, 0, 'K', 'E', 'S', 'U'});
@@ -80,7 +78,9 @@ TEST(FichDLX, ReadsAWholeProgram) {
   ConstructorKES k;
   k.entrada = 0x60;
   k.pila = 1;
-  k.fuentes = {"principal.s", "m\xF3" "dulo.s"};  // Latin-1 in the file
+  k.fuentes = {"principal.s",
+               "m\xF3"
+               "dulo.s"};  // Latin-1 in the file
   k.Sim("_main", 0x60, TEXT | GLOBAL | DEF).Sim("tabla", 0x100, DATA | DEF);
   k.simbolos[1].fichero = 1;
   k.Codigo(0x60, {0xDEADBEEF, 0x01234567}).Datos(0x100, {1, 2, 3}).Datos(0x8000, {7}, 2);
@@ -115,35 +115,89 @@ TEST(FichDLX, RefusedFilesGiveTheReadersOwnError) {
     std::function<std::vector<uint8_t>(ConstructorKES&)> fichero;
     std::string fallo;
   } casos[] = {
-      {"empty file", [](ConstructorKES&) { return std::vector<uint8_t>{}; }, "EDLXNotValid: El fichero " + n + " no es de DLX"},
-      {"shorter than a header", [](ConstructorKES& k) { auto b = k.Bytes(); b.resize(15); return b; },
+      {"empty file", [](ConstructorKES&) { return std::vector<uint8_t>{}; },
        "EDLXNotValid: El fichero " + n + " no es de DLX"},
-      {"bad magic", [](ConstructorKES& k) { auto b = k.Bytes(); b[3] = 'O'; return b; },
+      {"shorter than a header",
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b.resize(15);
+         return b;
+       },
        "EDLXNotValid: El fichero " + n + " no es de DLX"},
-      {"version 2", [](ConstructorKES& k) { k.version = 2; return k.Bytes(); },
+      {"bad magic",
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b[3] = 'O';
+         return b;
+       },
+       "EDLXNotValid: El fichero " + n + " no es de DLX"},
+      {"version 2",
+       [](ConstructorKES& k) {
+         k.version = 2;
+         return k.Bytes();
+       },
        "EDLXNotCompatible: El fichero DLX " + n + " no es compatible con esta aplicacion"},
-      {"bad symbol magic", [](ConstructorKES& k) { auto b = k.Bytes(); b[k.inicioSimbolos] = 'X'; return b; },
+      {"bad symbol magic",
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b[k.inicioSimbolos] = 'X';
+         return b;
+       },
        "EDLXNotValid: El fichero " + n + " no es de DLX"},
-      {"bad memory magic", [](ConstructorKES& k) { auto b = k.Bytes(); b[k.inicioMemoria + 1] = 'X'; return b; },
+      {"bad memory magic",
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b[k.inicioMemoria + 1] = 'X';
+         return b;
+       },
        "EDLXNotValid: El fichero " + n + " no es de DLX"},
-      {"wrong trailer", [](ConstructorKES& k) { auto b = k.Bytes(); b.back() = 'X'; return b; },
+      {"wrong trailer",
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b.back() = 'X';
+         return b;
+       },
        "EDLXCorrupt: El fichero " + n + " corrupto"},
-      {"no trailer", [](ConstructorKES& k) { k.conCola = false; return k.Bytes(); },
+      {"no trailer",
+       [](ConstructorKES& k) {
+         k.conCola = false;
+         return k.Bytes();
+       },
        "EDLXCorrupt: El fichero " + n + " corrupto"},
       {"source count past the file",
-       [](ConstructorKES& k) { auto b = k.Bytes(); b[k.inicioFuentes + 3] = 0x40; return b; },
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b[k.inicioFuentes + 3] = 0x40;
+         return b;
+       },
        "EDLXCorrupt: El fichero " + n + " corrupto"},
       {"source name past the file",
-       [](ConstructorKES& k) { auto b = k.Bytes(); b[k.inicioFuentes + 7] = 0x7F; return b; },
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b[k.inicioFuentes + 7] = 0x7F;
+         return b;
+       },
        "EDLXCorrupt: El fichero " + n + " corrupto"},
       {"symbol count past the file",
-       [](ConstructorKES& k) { auto b = k.Bytes(); b[k.inicioSimbolos + 6] = 1; return b; },
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b[k.inicioSimbolos + 6] = 1;
+         return b;
+       },
        "EDLXNotValid: El fichero " + n + " no es de DLX"},
       {"block past the file",
-       [](ConstructorKES& k) { auto b = k.Bytes(); b[k.bloquesEn[0] + 26] = 1; return b; },
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b[k.bloquesEn[0] + 26] = 1;
+         return b;
+       },
        "EDLXNotValid: El fichero " + n + " no es de DLX"},
       {"ends inside the memory section",
-       [](ConstructorKES& k) { auto b = k.Bytes(); b.resize(k.inicioCola - 2); return b; },
+       [](ConstructorKES& k) {
+         auto b = k.Bytes();
+         b.resize(k.inicioCola - 2);
+         return b;
+       },
        "EDLXNotValid: El fichero " + n + " no es de DLX"},
   };
   for (const auto& c : casos) {

@@ -33,8 +33,7 @@ TEST_F(FichIniTest, MissingFileAsksAndNoEndsTheProgram) {
   guion->FRespuestas.push_back(RespuestaAviso::No);
   EXPECT_THROW(TFichIni("/otro/dir/KESU.ini"), EProgramaTerminado);
   ASSERT_EQ(guion->Textos().size(), 1u);
-  EXPECT_EQ(guion->Textos()[0], "No existe el fichero de configuracion " + FRuta +
-                                    ". Se tomarán valores por defecto.");
+  EXPECT_EQ(guion->Textos()[0], "No existe el fichero de configuracion " + FRuta + ". Se tomarán valores por defecto.");
   EXPECT_EQ(guion->FCajas[0].botones, BotonesAviso::SiNo);
 }
 
@@ -52,10 +51,22 @@ TEST_F(FichIniTest, NewFileTakesDefaultsAndOffersToSaveThem) {
     EXPECT_EQ(f.DirAyuda(), cwd + "/help/");
     EXPECT_EQ(f.DirMicrocodigo(), cwd + "/microcodigo/");
     EXPECT_EQ(f.DirEjecutables(), cwd + "/dlxbin/");
-    int32_t enteros[] = {f.TamMemoria(), f.TamPila(), f.LatenciaRafaga(), f.LatenciaMemoria(),
-                         f.LatenciaPantalla(), f.RetardoHardware(), f.NumBloques(), f.TamBloque(),
-                         f.LatenciaTeclado(), f.CiclosIrq(), f.Cilindros(), f.Caras(), f.Sectores(),
-                         f.BytesPorSector(), f.LatenciaDisco(), f.TransferenciaDisco(),
+    int32_t enteros[] = {f.TamMemoria(),
+                         f.TamPila(),
+                         f.LatenciaRafaga(),
+                         f.LatenciaMemoria(),
+                         f.LatenciaPantalla(),
+                         f.RetardoHardware(),
+                         f.NumBloques(),
+                         f.TamBloque(),
+                         f.LatenciaTeclado(),
+                         f.CiclosIrq(),
+                         f.Cilindros(),
+                         f.Caras(),
+                         f.Sectores(),
+                         f.BytesPorSector(),
+                         f.LatenciaDisco(),
+                         f.TransferenciaDisco(),
                          f.PosicionamientoDisco()};
     int32_t esperados[] = {64, 32, 10, 15, 15, 0, 32, 32, 10, 1, 8, 2, 4, 256, 10, 50, 15};
     for (size_t i = 0; i < std::size(esperados); ++i) EXPECT_EQ(enteros[i], esperados[i]) << i;
@@ -63,9 +74,9 @@ TEST_F(FichIniTest, NewFileTakesDefaultsAndOffersToSaveThem) {
     EXPECT_EQ(f.DLXint(), 0);
     EXPECT_EQ(f.CicloLargo(), 1);
     EXPECT_EQ(f.Cableada(), 1);
-    TColor colores[] = {f.ColorDatosActivo(), f.ColorDatosInactivo(), f.ColorControlActivo(),
-                        f.ColorControlInactivo(), f.ColorBusActivo(), f.ColorBusInactivo(),
-                        f.ColorCortocircuito(), f.ColorEtiqueta(), f.ColorVentana()};
+    TColor colores[] = {f.ColorDatosActivo(),     f.ColorDatosInactivo(), f.ColorControlActivo(),
+                        f.ColorControlInactivo(), f.ColorBusActivo(),     f.ColorBusInactivo(),
+                        f.ColorCortocircuito(),   f.ColorEtiqueta(),      f.ColorVentana()};
     TColor coloresEsperados[] = {0x0000FF, 0xFF0000, 0x0000FF, 0xFF0000, 0x0000FF,
                                  0xFF0000, 0x00FFFF, 0xFFFF00, 0x808080};
     for (size_t i = 0; i < std::size(colores); ++i) EXPECT_EQ(colores[i], coloresEsperados[i]) << i;
@@ -91,25 +102,49 @@ TEST_F(FichIniTest, EveryKeyRoundTrips) {
   {
     TFichIni f("KESU.ini");
     f.LeeConfiguracion();
-    f.SetDirTemporal("/t/"); f.SetDirDatos("/d/"); f.SetDirAyuda("/a/");
-    f.SetDirMicrocodigo("/m/"); f.SetDirEjecutables("/e/");
-    f.SetTamMemoria(100); f.SetTamPila(2); f.SetLatenciaRafaga(3); f.SetLatenciaMemoria(4);
-    f.SetLatenciaPantalla(5); f.SetRetardoHardware(6); f.SetNumBloques(64); f.SetTamBloque(8);
-    f.SetLatenciaTeclado(9); f.SetCiclosIrq(10); f.SetCilindros(11); f.SetCaras(4);
-    f.SetSectores(7); f.SetBytesPorSector(512); f.SetFicheroDisco("otro.dat");
-    f.SetLatenciaDisco(15); f.SetTransferenciaDisco(16); f.SetPosicionamientoDisco(17);
-    f.SetDLXint(1); f.SetCicloLargo(0); f.SetCableada(0);
-    f.SetColorDatosActivo(0x010203); f.SetColorDatosInactivo(0x040506); f.SetColorControlActivo(0x0708A9);
-    f.SetColorControlInactivo(0xABCDEF); f.SetColorBusActivo(0x000001); f.SetColorBusInactivo(0x100000);
-    f.SetColorCortocircuito(0x123456); f.SetColorVentana(0x654321); f.SetColorEtiqueta(0xFEDCBA);
+    f.SetDirTemporal("/t/");
+    f.SetDirDatos("/d/");
+    f.SetDirAyuda("/a/");
+    f.SetDirMicrocodigo("/m/");
+    f.SetDirEjecutables("/e/");
+    f.SetTamMemoria(100);
+    f.SetTamPila(2);
+    f.SetLatenciaRafaga(3);
+    f.SetLatenciaMemoria(4);
+    f.SetLatenciaPantalla(5);
+    f.SetRetardoHardware(6);
+    f.SetNumBloques(64);
+    f.SetTamBloque(8);
+    f.SetLatenciaTeclado(9);
+    f.SetCiclosIrq(10);
+    f.SetCilindros(11);
+    f.SetCaras(4);
+    f.SetSectores(7);
+    f.SetBytesPorSector(512);
+    f.SetFicheroDisco("otro.dat");
+    f.SetLatenciaDisco(15);
+    f.SetTransferenciaDisco(16);
+    f.SetPosicionamientoDisco(17);
+    f.SetDLXint(1);
+    f.SetCicloLargo(0);
+    f.SetCableada(0);
+    f.SetColorDatosActivo(0x010203);
+    f.SetColorDatosInactivo(0x040506);
+    f.SetColorControlActivo(0x0708A9);
+    f.SetColorControlInactivo(0xABCDEF);
+    f.SetColorBusActivo(0x000001);
+    f.SetColorBusInactivo(0x100000);
+    f.SetColorCortocircuito(0x123456);
+    f.SetColorVentana(0x654321);
+    f.SetColorEtiqueta(0xFEDCBA);
     f.SetFicheros({fichero});
     EXPECT_TRUE(f.EscribeConfiguracion());
     EXPECT_FALSE(f.Modificado());
   }
   std::string t = LeeFichero(FRuta);
   for (const char* linea : {"Tipo_procesador=DLXInt\nruta_datos=ciclo_corto\nunidad_control=microprogramada\n",
-                            "cable_control_activo=0708A9\n", "cable_bus_activo=000001\n",
-                            "posicionamiento=17\n", "directorio_temporal=/t/\n"})
+                            "cable_control_activo=0708A9\n", "cable_bus_activo=000001\n", "posicionamiento=17\n",
+                            "directorio_temporal=/t/\n"})
     EXPECT_NE(t.find(linea), std::string::npos) << linea;
   EXPECT_NE(t.find("Fich1=" + fichero + "\nFich2=*\n"), std::string::npos);
 
@@ -117,20 +152,37 @@ TEST_F(FichIniTest, EveryKeyRoundTrips) {
   EXPECT_FALSE(g.Nuevo());
   EXPECT_FALSE(g.Modificado());
   g.LeeConfiguracion();
-  EXPECT_EQ(g.DirTemporal(), "/t/"); EXPECT_EQ(g.DirDatos(), "/d/"); EXPECT_EQ(g.DirAyuda(), "/a/");
-  EXPECT_EQ(g.DirMicrocodigo(), "/m/"); EXPECT_EQ(g.DirEjecutables(), "/e/");
-  int32_t enteros[] = {g.TamMemoria(), g.TamPila(), g.LatenciaRafaga(), g.LatenciaMemoria(),
-                       g.LatenciaPantalla(), g.RetardoHardware(), g.NumBloques(), g.TamBloque(),
-                       g.LatenciaTeclado(), g.CiclosIrq(), g.Cilindros(), g.Caras(), g.Sectores(),
-                       g.BytesPorSector(), g.LatenciaDisco(), g.TransferenciaDisco(),
+  EXPECT_EQ(g.DirTemporal(), "/t/");
+  EXPECT_EQ(g.DirDatos(), "/d/");
+  EXPECT_EQ(g.DirAyuda(), "/a/");
+  EXPECT_EQ(g.DirMicrocodigo(), "/m/");
+  EXPECT_EQ(g.DirEjecutables(), "/e/");
+  int32_t enteros[] = {g.TamMemoria(),
+                       g.TamPila(),
+                       g.LatenciaRafaga(),
+                       g.LatenciaMemoria(),
+                       g.LatenciaPantalla(),
+                       g.RetardoHardware(),
+                       g.NumBloques(),
+                       g.TamBloque(),
+                       g.LatenciaTeclado(),
+                       g.CiclosIrq(),
+                       g.Cilindros(),
+                       g.Caras(),
+                       g.Sectores(),
+                       g.BytesPorSector(),
+                       g.LatenciaDisco(),
+                       g.TransferenciaDisco(),
                        g.PosicionamientoDisco()};
   int32_t esperados[] = {100, 2, 3, 4, 5, 6, 64, 8, 9, 10, 11, 4, 7, 512, 15, 16, 17};
   for (size_t i = 0; i < std::size(esperados); ++i) EXPECT_EQ(enteros[i], esperados[i]) << i;
   EXPECT_EQ(g.FicheroDisco(), "otro.dat");
-  EXPECT_EQ(g.DLXint(), 1); EXPECT_EQ(g.CicloLargo(), 0); EXPECT_EQ(g.Cableada(), 0);
-  TColor colores[] = {g.ColorDatosActivo(), g.ColorDatosInactivo(), g.ColorControlActivo(),
-                      g.ColorControlInactivo(), g.ColorBusActivo(), g.ColorBusInactivo(),
-                      g.ColorCortocircuito(), g.ColorVentana(), g.ColorEtiqueta()};
+  EXPECT_EQ(g.DLXint(), 1);
+  EXPECT_EQ(g.CicloLargo(), 0);
+  EXPECT_EQ(g.Cableada(), 0);
+  TColor colores[] = {g.ColorDatosActivo(),     g.ColorDatosInactivo(), g.ColorControlActivo(),
+                      g.ColorControlInactivo(), g.ColorBusActivo(),     g.ColorBusInactivo(),
+                      g.ColorCortocircuito(),   g.ColorVentana(),       g.ColorEtiqueta()};
   TColor coloresEsperados[] = {0x010203, 0x040506, 0x0708A9, 0xABCDEF, 0x000001,
                                0x100000, 0x123456, 0x654321, 0xFEDCBA};
   for (size_t i = 0; i < std::size(colores); ++i) EXPECT_EQ(colores[i], coloresEsperados[i]) << i;
@@ -285,8 +337,9 @@ TEST_F(FichIniTest, ValuesOutsideTheDialogsRangesTakeTheirDefault) {
 // a save writes back the same text.
 TEST_F(FichIniTest, TrailingCarriageReturnsLeaveTextValues) {
   GuionAvisos guion;
-  EscribeFichero(FRuta, "[Disco duro]\r\r\nfichero=disco.img\r\r\n[Directorio]\r\n"
-                        "directorio_temporal=/var/kesu\r\r\r\n");
+  EscribeFichero(FRuta,
+                 "[Disco duro]\r\r\nfichero=disco.img\r\r\n[Directorio]\r\n"
+                 "directorio_temporal=/var/kesu\r\r\r\n");
   {
     TFichIni f("KESU.ini");
     f.LeeConfiguracion();
@@ -306,8 +359,8 @@ TEST_F(FichIniTest, RecentFiles) {
   GuionAvisos guion;
   std::string a = FDir + "a.s", A = FDir + "A.s", b = FDir + "b.kes";
   for (auto& f : {a, A, b}) EscribeFichero(f, "");
-  EscribeFichero(FRuta, "[Ficheros]\nFich1=" + FDir + "falta.s\nFich2=" + a + "\nFich3=" + a +
-                            "\nFich4=" + A + "\nFich5=" + b + "\n");
+  EscribeFichero(FRuta, "[Ficheros]\nFich1=" + FDir + "falta.s\nFich2=" + a + "\nFich3=" + a + "\nFich4=" + A +
+                            "\nFich5=" + b + "\n");
   TFichIni f("KESU.ini");
   f.LeeConfiguracion();
   EXPECT_EQ(f.Ficheros(), (std::vector<std::string>{a, A}));  // missing and repeated dropped; case counts
@@ -316,11 +369,8 @@ TEST_F(FichIniTest, RecentFiles) {
     std::vector<std::string> lista;
     bool cambia;
   } casos[] = {
-      {{a, A}, false},
-      {{A, a}, true},  // order counts
-      {{A, a}, false},
-      {{A, a, b}, true},
-      {{A, FDir + "B.kes", a}, true},  // other letter case is another file
+      {{a, A}, false}, {{A, a}, true},                                     // order counts
+      {{A, a}, false}, {{A, a, b}, true}, {{A, FDir + "B.kes", a}, true},  // other letter case is another file
       {{b}, true},
   };
   for (auto& c : casos) {

@@ -19,12 +19,26 @@ TEST(FlujoBinarioTest, ShortStringFieldsHoldLatin1CutToTheirCapacity) {
   };
   const Caso casos[] = {
       {"", std::string(1, '\0'), ""},
-      {"bucle", "\x05" "bucle", "bucle"},
-      {"abcdefghij", "\x08" "abcdefgh", "abcdefgh"},  // cut to the capacity
-      {"a\xC3\xB1o", "\x03" "a\xF1o", "a\xC3\xB1o"},  // ñ as one Latin-1 byte
-      {"x\xE2\x82\xAC", "\x02" "x?", "x?"},           // no Latin-1 form
+      {"bucle",
+       "\x05"
+       "bucle",
+       "bucle"},
+      {"abcdefghij",
+       "\x08"
+       "abcdefgh",
+       "abcdefgh"},  // cut to the capacity
+      {"a\xC3\xB1o",
+       "\x03"
+       "a\xF1o",
+       "a\xC3\xB1o"},  // ñ as one Latin-1 byte
+      {"x\xE2\x82\xAC",
+       "\x02"
+       "x?",
+       "x?"},                                                                       // no Latin-1 form
       {"\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xBC\xC3\xB1\xC3\x91\xC3\x81",  // cut after conversion
-       "\x08" "\xE1\xE9\xED\xF3\xFA\xFC\xF1\xD1", "\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xBC\xC3\xB1\xC3\x91"},
+       "\x08"
+       "\xE1\xE9\xED\xF3\xFA\xFC\xF1\xD1",
+       "\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xBC\xC3\xB1\xC3\x91"},
   };
   for (const auto& c : casos) {
     std::array<uint8_t, 12> campo;

@@ -25,10 +25,13 @@ protected:
 }  // namespace
 
 TEST_F(TablaInstruccionesTest, Lookup) {
-  struct { uint32_t op, fn; const char* mnemonico; } casos[] = {
-      {0, 0, "slli"}, {0, 3, "srai"}, {0, 32, "add"}, {0, 45, "sge"},
-      {8, 0, "addi"}, {8, 32, "addi"},  // the function only counts for opcode 0
-      {17, 0, "trap"}, {35, 7, "lw"}, {55, 0, "swa"}, {30, 0, "iret"}, {23, 0, "sti"},
+  struct {
+    uint32_t op, fn;
+    const char* mnemonico;
+  } casos[] = {
+      {0, 0, "slli"},  {0, 3, "srai"},   {0, 32, "add"},  {0, 45, "sge"},   {8, 0, "addi"},
+      {8, 32, "addi"},  // the function only counts for opcode 0
+      {17, 0, "trap"}, {35, 7, "lw"},    {55, 0, "swa"},  {30, 0, "iret"},  {23, 0, "sti"},
       {0, 1, nullptr}, {0, 63, nullptr}, {1, 0, nullptr}, {63, 0, nullptr}, {16, 0, nullptr},
   };
   for (auto& c : casos) {
@@ -68,7 +71,10 @@ TEST_F(TablaInstruccionesTest, UseCounters) {
 }
 
 TEST(Instruccion, FieldGetters) {
-  struct { uint32_t palabra, op, bit26, rs1, rs2, rd, inm, fn, fn11; int32_t desp; } casos[] = {
+  struct {
+    uint32_t palabra, op, bit26, rs1, rs2, rd, inm, fn, fn11;
+    int32_t desp;
+  } casos[] = {
       {0xFFFFFFFF, 63, 1, 31, 31, 31, 0xFFFF, 63, 0x7FF, -1},
       // 000100 10001 10100 01010 11001 111000; bit 25 is set
       {0x12345678, 4, 0, 17, 20, 10, 0x5678, 0x38, 0x678, 0x02345678 - 0x04000000},
@@ -92,7 +98,12 @@ TEST(Instruccion, FieldGetters) {
 }
 
 TEST(Instruccion, SettersReplaceOneFieldOnly) {
-  struct { void (TInstruccion::*set)(uint32_t); uint32_t valor; uint32_t desde0; uint32_t desde1; } casos[] = {
+  struct {
+    void (TInstruccion::*set)(uint32_t);
+    uint32_t valor;
+    uint32_t desde0;
+    uint32_t desde1;
+  } casos[] = {
       {&TInstruccion::SetCodigoOp, 0x2B, 0xAC000000, 0xAFFFFFFF},
       {&TInstruccion::SetCodigoOp, 0xFF, 0xFC000000, 0xFFFFFFFF},  // extra bits dropped
       {&TInstruccion::SetRs1, 5, 0x00A00000, 0xFCBFFFFF},
@@ -119,13 +130,16 @@ TEST(Instruccion, SettersReplaceOneFieldOnly) {
 }
 
 TEST(Instruccion, TipoYFormato) {
-  struct { uint32_t palabra; int tipo; int formato; } casos[] = {
-      {TipoJ(2, 0), 2, 8},          {TipoJ(3, 0), 2, 9},          {TipoJ(17, 0), 2, 6},
-      {TipoJ(22, 0), 2, 12},        {TipoJ(23, 0), 2, 12},        {TipoJ(30, 0), 2, 12},
-      {TipoR(0, 0, 0, 0), 0, 1},    {TipoR(0, 0, 0, 2), 0, 1},    {TipoR(0, 0, 0, 3), 0, 1},
-      {TipoR(1, 2, 3, 32), 1, 0},   {TipoR(1, 2, 3, 1), 1, 13},   {TipoI(8, 0, 0, 0), 0, 1},
-      {TipoI(15, 0, 0, 0), 0, 2},   {TipoI(35, 0, 0, 0), 0, 4},   {TipoI(43, 0, 0, 0), 0, 5},
-      {TipoI(4, 0, 0, 0), 0, 7},    {TipoI(18, 0, 0, 0), 0, 10},  {TipoI(63, 0, 0, 0), 0, 13},
+  struct {
+    uint32_t palabra;
+    int tipo;
+    int formato;
+  } casos[] = {
+      {TipoJ(2, 0), 2, 8},         {TipoJ(3, 0), 2, 9},         {TipoJ(17, 0), 2, 6},       {TipoJ(22, 0), 2, 12},
+      {TipoJ(23, 0), 2, 12},       {TipoJ(30, 0), 2, 12},       {TipoR(0, 0, 0, 0), 0, 1},  {TipoR(0, 0, 0, 2), 0, 1},
+      {TipoR(0, 0, 0, 3), 0, 1},   {TipoR(1, 2, 3, 32), 1, 0},  {TipoR(1, 2, 3, 1), 1, 13}, {TipoI(8, 0, 0, 0), 0, 1},
+      {TipoI(15, 0, 0, 0), 0, 2},  {TipoI(35, 0, 0, 0), 0, 4},  {TipoI(43, 0, 0, 0), 0, 5}, {TipoI(4, 0, 0, 0), 0, 7},
+      {TipoI(18, 0, 0, 0), 0, 10}, {TipoI(63, 0, 0, 0), 0, 13},
   };
   for (auto& c : casos) {
     TInstruccion i(c.palabra);
@@ -141,9 +155,9 @@ TEST(Instruccion, BuscaEtiqueta) {
   l.Anade("otro", 0x40, 1);
   l.Anade("solo", 0x80, 0);
   TInstruccion i(0, &l);
-  EXPECT_EQ(i.BuscaEtiqueta(0x40, 1), "DATO");    // first of the kind, in list order
+  EXPECT_EQ(i.BuscaEtiqueta(0x40, 1), "DATO");  // first of the kind, in list order
   EXPECT_EQ(i.BuscaEtiqueta(0x40, 2), "CODIGO");
-  EXPECT_EQ(i.BuscaEtiqueta(0x80, 1), "SOLO");    // any kind when none of that kind
+  EXPECT_EQ(i.BuscaEtiqueta(0x80, 1), "SOLO");  // any kind when none of that kind
   EXPECT_EQ(i.BuscaEtiqueta(0x81, 1), "");
   EXPECT_EQ(TInstruccion(0).BuscaEtiqueta(0x40, 1), "");
 }
@@ -154,7 +168,12 @@ TEST(Instruccion, Disassembly) {
   l.Anade("fin", 0x200, 2);
   l.Anade("dato", 0x300, 1);
   l.Anade("inicio", 0x10, 2);
-  struct { uint32_t palabra; uint32_t dir; const char* etiquetado; const char* plano; } casos[] = {
+  struct {
+    uint32_t palabra;
+    uint32_t dir;
+    const char* etiquetado;
+    const char* plano;
+  } casos[] = {
       {0, 0, "NOP", "NOP"},
       {TipoR(0, 7, 0, 0), 0, "NOP", "NOP"},  // rs2 does not count
       {TipoR(0, 0, 0, 2), 0, "NOP", "NOP"},  // srli R0, R0, 0 too

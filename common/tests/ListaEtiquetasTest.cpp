@@ -21,7 +21,12 @@ TEST(ListaEtiquetas, EmptyListWritesSixZerosAndReadsBackEmpty) {
 }
 
 TEST(ListaEtiquetas, EntryLayout) {
-  struct { const char* nombre; uint32_t valor; uint8_t tipo; const char* texto; } casos[] = {
+  struct {
+    const char* nombre;
+    uint32_t valor;
+    uint8_t tipo;
+    const char* texto;
+  } casos[] = {
       {"main", 0x100, 2, "00000100C04main"},
       {"tabla", 0xFFFFFFFC, 1, "FFFFFFFCD05tabla"},
       {"pila", 0x8000, 0, "00008000C04pila"},  // every kind but data is written "C"
@@ -67,17 +72,17 @@ TEST(ListaEtiquetas, ReadKindLetterAndNameByLength) {
 
 TEST(ListaEtiquetas, DamagedTextRaisesAndKeepsTheList) {
   const char* casos[] = {
-      "",                        // no count
-      "00001",                   // short count
-      "0000G1",                  // count not hexadecimal
-      "000001",                  // entry missing
-      "00000100000100",          // kind letter missing
-      "00000100000100C",         // name length missing
-      "00000100000100C0",        // name length short
-      "00000100000100C05main",   // name shorter than its length
-      "000001000001Z0C04main",   // value not hexadecimal
-      "00000100000100C-4main",   // length not hexadecimal
-      "FFFFFF00000100C04main",   // count far beyond the entries
+      "",                       // no count
+      "00001",                  // short count
+      "0000G1",                 // count not hexadecimal
+      "000001",                 // entry missing
+      "00000100000100",         // kind letter missing
+      "00000100000100C",        // name length missing
+      "00000100000100C0",       // name length short
+      "00000100000100C05main",  // name shorter than its length
+      "000001000001Z0C04main",  // value not hexadecimal
+      "00000100000100C-4main",  // length not hexadecimal
+      "FFFFFF00000100C04main",  // count far beyond the entries
   };
   for (const char* c : casos) {
     TListaEtiquetas l;
@@ -109,12 +114,14 @@ TEST(ListaEtiquetas, EtiquetaDeDireccion) {
   l.Anade("_EDATA", 0x300, 1);
   l.Anade("otra", 0x400, 2);
   l.Anade("ultima", 0x400, 2);
-  struct { uint8_t tipo; uint32_t dir; const char* esperado; } casos[] = {
-      {2, 0x100, "BUCLE:"},   // "_ETEXT" in any case is skipped
-      {1, 0x100, ""},         // labels of another kind only
-      {1, 0x200, "DATO:"},
-      {1, 0x300, ""},
-      {2, 0x400, "ULTIMA:"},  // scanned from the end
+  struct {
+    uint8_t tipo;
+    uint32_t dir;
+    const char* esperado;
+  } casos[] = {
+      {2, 0x100, "BUCLE:"},                                         // "_ETEXT" in any case is skipped
+      {1, 0x100, ""},                                               // labels of another kind only
+      {1, 0x200, "DATO:"},  {1, 0x300, ""}, {2, 0x400, "ULTIMA:"},  // scanned from the end
       {2, 0x500, ""},
   };
   for (auto& c : casos) EXPECT_EQ(EtiquetaDeDireccion(l, c.tipo, c.dir), c.esperado) << c.dir;

@@ -142,7 +142,7 @@ TEST_F(Memoria, BulkCopiesAndAddedDataBlock) {
   EXPECT_EQ(m.TipoZona(0x5F), 1);
   EXPECT_EQ(m.LeeDato(0x5F), 0x60u);
   EXPECT_EQ(m.LeeInstruccion(0x60), 0x20010005u);  // the code keeps its first address
-  m.CreaBloqueDatos(0, 0x10, tabla);  // already held: nothing added
+  m.CreaBloqueDatos(0, 0x10, tabla);               // already held: nothing added
   EXPECT_EQ(m.Imagen().GetNumBloques(), 4);
 
   TVectorBytes v(0, 7);

@@ -202,7 +202,8 @@ TEST(TablaSimbolos, ToLabels) {
     const char* nombre;
     uint32_t valor;
     uint8_t tipo;
-  } esperados[] = {{"previa", 0x50, 2}, {"pila", 0x100, 0}, {"dato_s", 0x200, 1}, {"ambos", 0x300, 2}, {"cte", 0x400, 3}};
+  } esperados[] = {
+      {"previa", 0x50, 2}, {"pila", 0x100, 0}, {"dato_s", 0x200, 1}, {"ambos", 0x300, 2}, {"cte", 0x400, 3}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(e.Items(i)->FNombre, esperados[i].nombre);
     EXPECT_EQ(e.Items(i)->FValor, esperados[i].valor);
@@ -244,8 +245,8 @@ const THashElement* BuscaEnCubeta(const TTablaSimbolos& t, const std::string& cl
 // characters whose Latin-1 form reaches past byte 100, and many keys ending
 // in the same 7 characters (one bucket).
 std::vector<std::string> ClavesDePrueba() {
-  std::vector<std::string> claves = {"", "a", "A", "ab", "AB", "aB", "bucle_000", "BUCLE_000", "bucle_001", "x@", "X`",
-                                     "[", "{", "\x7F", "a\0b", "a"};
+  std::vector<std::string> claves = {"",          "a",  "A",  "ab", "AB", "aB",   "bucle_000", "BUCLE_000",
+                                     "bucle_001", "x@", "X`", "[",  "{",  "\x7F", "a\0b",      "a"};
   claves[14] = std::string("a\0b", 3);
   for (const char* alto : {"x\xE1", "x\xC1", "X\xC1", "\xE2\x82\xAC", "\xC2\x82\xAC"}) claves.push_back(alto);
   std::string cien(100, 'k');
@@ -321,9 +322,9 @@ TEST(TablaSimbolos, KeyOfAPrefixIsTheKeyOfTheShorterText) {
   // name; the second key is cut from the first.
   TTablaSimbolos t;
   std::string cien(100, 'q');
-  for (const std::string& nombre : {std::string(""), std::string("a"), std::string("bUcLe"), std::string("octetos"),
-                                    std::string("ocho_car"), std::string("nueve_car"), std::string(97, 'z'), cien,
-                                    cien + "mas"}) {
+  for (const std::string& nombre :
+       {std::string(""), std::string("a"), std::string("bUcLe"), std::string("octetos"), std::string("ocho_car"),
+        std::string("nueve_car"), std::string(97, 'z'), cien, cien + "mas"}) {
     THashList::TClave local = t.Clave(nombre, "_012");
     ASSERT_TRUE(THashList::EsAscii(local));
     THashList::TClave corta = THashList::Prefijo(local, nombre.size());

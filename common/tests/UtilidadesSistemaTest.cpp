@@ -143,7 +143,7 @@ TEST(AyudaEnLinea, OpensTheHelpDirectorysFiles) {
   GuionAyuda ayuda;
   AyudaEnLinea(26);
   AyudaEnFichero("DLX.HLP", 0);
-  EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/kesu/help/ONLINE.HLP", 26},
-                                                                        {"/kesu/help/DLX.HLP", 0}}));
+  EXPECT_EQ(ayuda->FAbiertas,
+            (std::vector<std::pair<std::string, int>>{{"/kesu/help/ONLINE.HLP", 26}, {"/kesu/help/DLX.HLP", 0}}));
   ReiniciaEntorno();
 }

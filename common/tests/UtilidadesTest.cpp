@@ -12,11 +12,16 @@ TEST(Utilidades, TextCutting) {
 }
 
 TEST(Utilidades, QuitaExtension) {
-  struct { const char* in; const char* out; } casos[] = {
-      {"C:\\dir.x\\file", "C:\\dir.x\\file"}, {"/home/a.b/file", "/home/a.b/file"},
-      {"file.tar.gz", "file.tar"},            {"prog", "prog"},
-      {".profile", ".profile"},               {"/d/prog.s", "/d/prog"},
-      {"", ""}};
+  struct {
+    const char* in;
+    const char* out;
+  } casos[] = {{"C:\\dir.x\\file", "C:\\dir.x\\file"},
+               {"/home/a.b/file", "/home/a.b/file"},
+               {"file.tar.gz", "file.tar"},
+               {"prog", "prog"},
+               {".profile", ".profile"},
+               {"/d/prog.s", "/d/prog"},
+               {"", ""}};
   for (auto& c : casos) EXPECT_EQ(QuitaExtension(c.in), c.out) << c.in;
 }
 
@@ -65,11 +70,22 @@ TEST(Utilidades, TextoAEntero) {
 }
 
 TEST(Utilidades, ValidaNumero) {
-  struct { const char* t; int32_t lo, hi; int r; } casos[] = {
-      {"0x1F", 0, 100, 3}, {"0x", 0, 100, 1},  {"-5", -10, 10, 1},
-      {"99999999999", 0, 100, 2}, {"200", 0, 100, 0}, {"", 0, 1, 1},
-      {"0xG1", 0, 100, 1}, {"12a", 0, 100, 1}, {"0x123456789", 0, 100, 2},
-      {"0xFFFFFFFF", -1, 0, 3}, {"2147483647", 0, 2147483647, 3}, {"2147483648", 0, 100, 2}};
+  struct {
+    const char* t;
+    int32_t lo, hi;
+    int r;
+  } casos[] = {{"0x1F", 0, 100, 3},
+               {"0x", 0, 100, 1},
+               {"-5", -10, 10, 1},
+               {"99999999999", 0, 100, 2},
+               {"200", 0, 100, 0},
+               {"", 0, 1, 1},
+               {"0xG1", 0, 100, 1},
+               {"12a", 0, 100, 1},
+               {"0x123456789", 0, 100, 2},
+               {"0xFFFFFFFF", -1, 0, 3},
+               {"2147483647", 0, 2147483647, 3},
+               {"2147483648", 0, 100, 2}};
   for (auto& c : casos) EXPECT_EQ(ValidaNumero(c.t, c.lo, c.hi), c.r) << c.t;
 }
 

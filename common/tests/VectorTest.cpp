@@ -17,8 +17,7 @@ std::string Mensaje(const std::function<void()>& f) {
 
 // A stream holding the given bytes, read from the start.
 struct Flujo {
-  explicit Flujo(const std::vector<uint8_t>& bytes)
-      : s(std::string(bytes.begin(), bytes.end())), lector(s) {}
+  explicit Flujo(const std::vector<uint8_t>& bytes) : s(std::string(bytes.begin(), bytes.end())), lector(s) {}
   std::istringstream s;
   TLectorBinario lector;
 };
@@ -75,8 +74,7 @@ TEST(Vector, RefusedBoundsLeaveTheVectorAsItWas) {
 }
 
 TEST(Vector, WordVectorAddressesWordsByByteAddress) {
-  EXPECT_EQ(Mensaje([] { TVectorMemoriaEnteros v(2, 10); }),
-            "EVLimites: Los límites 2..10 no son multiplos de 4");
+  EXPECT_EQ(Mensaje([] { TVectorMemoriaEnteros v(2, 10); }), "EVLimites: Los límites 2..10 no son multiplos de 4");
   TVectorMemoriaEnteros v(0, 10);  // the high bound is not checked
   v.EscribePalabra(5, 0xCAFEBABE);
   EXPECT_EQ(v.LeePalabra(4), 0xCAFEBABEu);

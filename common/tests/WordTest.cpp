@@ -106,10 +106,10 @@ TEST(Word, SystemFormMarksUndrivenNibbles) {
       {0x05, 32, 8, "0xzzzzzz05"},
       {0x3C, 32, 32, "0x0000003C"},
       {0x1234, 32, 8, "0xzzzzzz1234"},  // a value wider than its driven bits keeps its digits
-      {3, 4, 2, "0x3"},                  // fewer than four undriven bits give no "z"
+      {3, 4, 2, "0x3"},                 // fewer than four undriven bits give no "z"
       {0, 32, 0, "0xzzzzzzzz0"},
-      {0xAB, 8, 40, "0xAB"},             // more driven bits than the width
-      {0, 0, 0, "0x0"},                  // no width check in this form
+      {0xAB, 8, 40, "0xAB"},  // more driven bits than the width
+      {0, 0, 0, "0x0"},       // no width check in this form
   };
   for (const auto& c : casos) {
     TWord w = Palabra(c.valor, c.bits, tpdHexa, 32, c.datos);

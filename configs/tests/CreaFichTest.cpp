@@ -93,7 +93,9 @@ TEST_F(EscritoresTest, CadaCampoEnSuOffset) {
   EXPECT_EQ(U8(c, 0), 1);
   EXPECT_EQ(U8(c, 4), 7);
   EXPECT_EQ(Cadena(c, 5), "4 -> SUMPCMUX.in0");
-  EXPECT_EQ(Cadena(c, 36), "Se\xF1" "al fija");
+  EXPECT_EQ(Cadena(c, 36),
+            "Se\xF1"
+            "al fija");
   EXPECT_EQ(I32(c, 292), -2);
   const uint8_t extremos[] = {32, 45, 0, 0, 1, 18, 1, 0, 0};
   for (size_t k = 0; k < sizeof extremos; ++k) EXPECT_EQ(U8(c, 296 + k), extremos[k]) << "offset " << 296 + k;
@@ -154,10 +156,13 @@ TEST_F(EscritoresTest, UnFalloDelSistemaAlEscribirLlegaAlLlamador) {
 }
 
 TEST(Latin1Test, Conversion) {
-  EXPECT_EQ(Utf8ALatin1("a\xC3\xB1" "b"), "a\xF1" "b");
+  EXPECT_EQ(Utf8ALatin1("a\xC3\xB1"
+                        "b"),
+            "a\xF1"
+            "b");
   EXPECT_EQ(Utf8ALatin1("\xC2\xB5"), "\xB5");
   EXPECT_EQ(Utf8ALatin1("\xE2\x80\x94"), "?");  // beyond Latin-1
-  EXPECT_EQ(Utf8ALatin1("x\xC3"), "x?");         // cut sequence
+  EXPECT_EQ(Utf8ALatin1("x\xC3"), "x?");        // cut sequence
 }
 
 }  // namespace

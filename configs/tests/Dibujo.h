@@ -34,8 +34,8 @@ inline Organizacion LeeOrganizacion(const std::string& fichero) {
                                U8(r, 341), U8(r, 342)});
         break;
       case 1:
-        o.cables.push_back({U8(r, 4), U8(r, 298), U8(r, 299), U8(r, 300), U8(r, 301), U8(r, 302), U8(r, 303),
-                            U8(r, 304)});
+        o.cables.push_back(
+            {U8(r, 4), U8(r, 298), U8(r, 299), U8(r, 300), U8(r, 301), U8(r, 302), U8(r, 303), U8(r, 304)});
         break;
       case 2:
         o.segmentos.push_back({U8(r, 4), I32(r, 8), I32(r, 12), I32(r, 16), I32(r, 20), U8(r, 24), U8(r, 25)});
@@ -63,8 +63,10 @@ inline void CompruebaDibujo(const Organizacion& o, const std::string& fichero) {
     return puerto >= 1 && puerto <= cuenta;
   };
   for (const auto& c : o.cables) {
-    if (c.tipo == 0) EXPECT_TRUE(c.oe == 0 && c.op == 0 && c.oc == 1) << "constant wire " << c.numero;
-    else EXPECT_TRUE(extremoValido(c.oe, c.op, c.oc)) << "source of wire " << c.numero;
+    if (c.tipo == 0)
+      EXPECT_TRUE(c.oe == 0 && c.op == 0 && c.oc == 1) << "constant wire " << c.numero;
+    else
+      EXPECT_TRUE(extremoValido(c.oe, c.op, c.oc)) << "source of wire " << c.numero;
     EXPECT_TRUE(extremoValido(c.de, c.dp, c.dc)) << "destination of wire " << c.numero;
   }
 
@@ -96,8 +98,8 @@ inline void CompruebaDibujo(const Organizacion& o, const std::string& fichero) {
         const bool borde = x == s.x1 && y == s.y1 && e.numero == cable.oe &&
                            (x == e.left || y == e.top || x == e.left + e.width - 1 || y == e.top + e.height - 1);
         if (!informado && !borde && dentro(e, x, y)) {
-          ADD_FAILURE() << "wire " << s.cable << " crosses the box of element " << e.numero << " at (" << x << ","
-                        << y << ")";
+          ADD_FAILURE() << "wire " << s.cable << " crosses the box of element " << e.numero << " at (" << x << "," << y
+                        << ")";
           informado = true;
         }
       }
@@ -112,7 +114,8 @@ inline void CompruebaDibujo(const Organizacion& o, const std::string& fichero) {
       std::set<int> conexiones;
       for (int e : {cables[w].oe, cables[w].de})
         if (e >= 1 && e <= n && o.elementos[e - 1].tipo == 7) conexiones.insert(e);
-      if (primero) comunes = conexiones, primero = false;
+      if (primero)
+        comunes = conexiones, primero = false;
       else {
         std::set<int> ambos;
         for (int e : conexiones)

@@ -15,9 +15,9 @@ Organizacion DosCajas() {
 
 TEST(DibujoTest, SeAdmitenElBordeDelOrigenYElFinDeUnControlDentroDeSuDestino) {
   auto o = DosCajas();
-  o.segmentos = {{1, 29, 20, 110, 20, 1, 0},    // starts on the source's own right edge
-                 {1, 110, 20, 110, 25, 3, 1},   // a control stub reaching into its destination
-                 {2, 29, 12, 60, 12, 1, 0},     // the source's edge again
+  o.segmentos = {{1, 29, 20, 110, 20, 1, 0},   // starts on the source's own right edge
+                 {1, 110, 20, 110, 25, 3, 1},  // a control stub reaching into its destination
+                 {2, 29, 12, 60, 12, 1, 0},    // the source's edge again
                  {2, 60, 12, 60, 5, 2, 0},
                  {2, 60, 5, 99, 5, 1, 1}};
   CompruebaDibujo(o, "dos cajas");

@@ -16,7 +16,8 @@ inline std::vector<Registro> LeeRegistros(const std::string& fichero, size_t tam
   std::ifstream f(fichero, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   std::vector<Registro> registros;
-  for (size_t i = 0; i + tam <= bytes.size(); i += tam) registros.emplace_back(bytes.begin() + i, bytes.begin() + i + tam);
+  for (size_t i = 0; i + tam <= bytes.size(); i += tam)
+    registros.emplace_back(bytes.begin() + i, bytes.begin() + i + tam);
   return registros;
 }
 

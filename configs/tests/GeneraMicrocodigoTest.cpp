@@ -32,10 +32,18 @@ struct TTexto {
   const char* ultima;
 };
 
-const TTexto Corto{"corto", GeneraMicrocodigoCicloCorto, 57, 2797, 0xcb66f5b32430cb78u,
+const TTexto Corto{"corto",
+                   GeneraMicrocodigoCicloCorto,
+                   57,
+                   2797,
+                   0xcb66f5b32430cb78u,
                    "******* Microprograma para SUBDLX ciclo corto ****************",
                    "  0000000100001000 ; 0000 ; 01 ; 01;  Microinstruccion 16 (salto cumplido)"};
-const TTexto Largo{"largo", GeneraMicrocodigoCicloLargo, 50, 2320, 0xb114816786e1fee9u,
+const TTexto Largo{"largo",
+                   GeneraMicrocodigoCicloLargo,
+                   50,
+                   2320,
+                   0xb114816786e1fee9u,
                    "******* Microprograma para SUBDLX ciclo largo ****************",
                    "  000100001000 ; 0000 ; 01 ; 01;  Microinstruccion 11 (Salto cumplido)"};
 

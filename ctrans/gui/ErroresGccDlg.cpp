@@ -13,8 +13,9 @@ namespace {
 // A line as UTF-8 when it is valid UTF-8, else its bytes as Latin-1.
 QString Texto(const std::string& linea) {
   QString utf8 = QString::fromUtf8(linea.data(), static_cast<qsizetype>(linea.size()));
-  return utf8.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(linea.data(), static_cast<qsizetype>(linea.size()))
-                                                    : utf8;
+  return utf8.contains(QChar::ReplacementCharacter)
+             ? QString::fromLatin1(linea.data(), static_cast<qsizetype>(linea.size()))
+             : utf8;
 }
 
 QColor Color(TClaseMensaje clase) {

@@ -38,7 +38,8 @@ bool Ejecutable(const std::string& ruta) {
 // The central widget: two panels, the left one half the width, the right one the rest.
 class Mitades : public QWidget {
 public:
-  Mitades(QWidget* padre, QWidget* izquierda, QWidget* derecha) : QWidget(padre), FIzquierda(izquierda), FDerecha(derecha) {
+  Mitades(QWidget* padre, QWidget* izquierda, QWidget* derecha)
+      : QWidget(padre), FIzquierda(izquierda), FDerecha(derecha) {
     FIzquierda->setParent(this);
     FDerecha->setParent(this);
   }
@@ -73,8 +74,7 @@ TParserFrm::TParserFrm(QWidget* padre) : QMainWindow(padre) {
   setWindowTitle("Pasrin a DLX");
   PonContextoAyuda(this, TemaAyuda::Montador);
   resize(760, 480);
-  if (QScreen* pantalla = QApplication::primaryScreen())
-    move(pantalla->availableGeometry().center() - rect().center());
+  if (QScreen* pantalla = QApplication::primaryScreen()) move(pantalla->availableGeometry().center() - rect().center());
   m_PanelFuente = Panel("m_PanelFuente", m_pgEntrada, "m_pgEntrada");
   m_PanelSalida = Panel("m_PanelSalida", m_pgSalida, "m_pgSalida");
   setCentralWidget(new Mitades(this, m_PanelFuente, m_PanelSalida));
@@ -154,8 +154,8 @@ void TParserFrm::Traducir() {
     // No message is handled while the compiler runs: the window is painted now,
     // without what the closed menu covered.
     repaint();
-    llamado = carpeta.Ejecuta(
-        [&] { resultado = biblioteca.Gcc()(FDirEjecutables.c_str(), llamada.Argc(), llamada.Argv()); });
+    llamado =
+        carpeta.Ejecuta([&] { resultado = biblioteca.Gcc()(FDirEjecutables.c_str(), llamada.Argc(), llamada.Argv()); });
   }
   if (!llamado) {
     std::error_code e;

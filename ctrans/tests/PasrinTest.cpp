@@ -39,12 +39,9 @@ TEST(MensajesCompilador, WarningsBeforeErrorsAndTheRestPlain) {
     const char* linea;
     TClaseMensaje clase;
   } casos[] = {
-      {"a.c:3: Warning: sin usar", TClaseMensaje::Aviso},
-      {"a.c:5: Error: falta ';'", TClaseMensaje::Error},
-      {"Error: Warning: ambos", TClaseMensaje::Aviso},
-      {"warning: minúsculas", TClaseMensaje::Normal},
-      {"Error sin dos puntos", TClaseMensaje::Normal},
-      {"", TClaseMensaje::Normal},
+      {"a.c:3: Warning: sin usar", TClaseMensaje::Aviso}, {"a.c:5: Error: falta ';'", TClaseMensaje::Error},
+      {"Error: Warning: ambos", TClaseMensaje::Aviso},    {"warning: minúsculas", TClaseMensaje::Normal},
+      {"Error sin dos puntos", TClaseMensaje::Normal},    {"", TClaseMensaje::Normal},
   };
   for (auto& c : casos) EXPECT_EQ(ClasificaMensaje(c.linea), c.clase) << c.linea;
 }
@@ -91,6 +88,8 @@ TEST(CarpetaLlamada, APrivateCurrentDirectoryForTheCallOnly) {
     EXPECT_EQ(fs::current_path(), antes);
   }
   EXPECT_FALSE(fs::exists(ruta));
-  if (anterior) setenv("TMPDIR", guardado.c_str(), 1);
-  else unsetenv("TMPDIR");
+  if (anterior)
+    setenv("TMPDIR", guardado.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 }

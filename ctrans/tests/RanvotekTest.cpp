@@ -29,8 +29,10 @@ protected:
     PonCompiladores(carpeta.Dir() + "bin/");
   }
   void TearDown() override {
-    if (anteriorTmp.empty()) unsetenv("TMPDIR");
-    else setenv("TMPDIR", anteriorTmp.c_str(), 1);
+    if (anteriorTmp.empty())
+      unsetenv("TMPDIR");
+    else
+      setenv("TMPDIR", anteriorTmp.c_str(), 1);
   }
   // The two stand-ins, copied into dir.
   void PonCompiladores(const std::string& dir) {
@@ -55,7 +57,9 @@ protected:
   static std::string Programa(int valor) {
     return "; Traducido por el cc1w32 de prueba (pila de 32 KB).\n"
            "        .data\n"
-           "valor:  .word   " + std::to_string(valor) + "\n"
+           "valor:  .word   " +
+           std::to_string(valor) +
+           "\n"
            "        .text\n"
            "_main:  lw      r1, valor\n"
            "        trap    0\n";
@@ -121,7 +125,11 @@ TEST_F(Ranvotek, AProgramThatCannotRunOrIsKilledLeavesAnErrorLine) {
     std::string linea;
   } casos[] = {
       {"falta cc1w32", [&] { fs::remove(bin + "cc1w32"); }, f, "Error: no se ha podido ejecutar " + bin + "cc1w32\n"},
-      {"cppw32 sin permiso", [&] { fs::permissions(bin + "cppw32", fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::remove); },
+      {"cppw32 sin permiso",
+       [&] {
+         fs::permissions(bin + "cppw32", fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                         fs::perm_options::remove);
+       },
        f, "Error: no se ha podido ejecutar " + bin + "cppw32\n"},
       {"cc1w32 muerto", [] {}, senal, "Error: " + bin + "cc1w32 ha terminado por la señal 9\n"},
   };
@@ -163,7 +171,9 @@ TEST_F(Ranvotek, OnlyGccLeavesTheLibraryAndBadCallsFail) {
   ASSERT_NE(m, nullptr);
   EXPECT_NE(dlsym(m, "gcc"), nullptr);
   EXPECT_EQ(dlsym(m, "_Z14QuitaExtensionRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"), nullptr);
-  EXPECT_EQ(dlsym(m, "_ZN8Procesos7EjecutaERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt6vectorIS5_SaIS5_EES7_"), nullptr);
+  EXPECT_EQ(
+      dlsym(m, "_ZN8Procesos7EjecutaERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt6vectorIS5_SaIS5_EES7_"),
+      nullptr);
   dlclose(m);
   const char* nulos[] = {"gcc", nullptr};
   FuncionGcc gcc = biblioteca.Gcc();

@@ -51,7 +51,8 @@ protected:
     EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
     std::vector<int32_t> v;
     for (uint32_t r = 0; r < 32; ++r) v.push_back(int32_t(s.UCP()->R(r)));
-    for (uint32_t a = Entorno.FInicioDatos; a + 3 <= Entorno.FFinDatos; a += 4) v.push_back(int32_t(PalabraVista(s, a)));
+    for (uint32_t a = Entorno.FInicioDatos; a + 3 <= Entorno.FFinDatos; a += 4)
+      v.push_back(int32_t(PalabraVista(s, a)));
     return v;
   }
 };
@@ -60,28 +61,28 @@ protected:
 // and not, each with a delay slot that does nothing, as the examples have them.
 struct TProgramaClases {
   std::vector<uint32_t> codigo{
-      LW(1, 0x2000, 0),        // 0: count 3
-      LW(5, 0x2004, 0),        // 4: 1
-      LW(6, 0x2008, 0),        // 8: -7
-      ADD(2, 0, 0),            // 12
-      ADD(2, 2, 6),            // 16: loop
-      SUB(1, 1, 5),            // 20
-      BNEZ(1, -2),             // 24: to 16
-      ADD(0, 0, 0),            // 28: delay slot
-      SW(0x2010, 0, 2),        // 32: -21
-      SLT(7, 2, 5),            // 36: -21 < 1
-      TipoR(0x12, 8, 2, 5),    // 40: sltu, 0xFFFFFFEB < 1
-      TipoR(0x12, 9, 5, 2),    // 44: sltu, 1 < 0xFFFFFFEB
-      BEQZ(8, 3),              // 48: to 60
-      ADD(0, 0, 0),            // 52: delay slot
-      ADD(10, 6, 6),           // 56: skipped
-      BEQZ(7, 3),              // 60: not taken
-      ADD(0, 0, 0),            // 64: delay slot
-      SW(0x2014, 0, 9),        // 68
-      SUB(11, 0, 6),           // 72: 7
-      SW(0x2017, 5, 11),       // 76: at 0x2018
-      LW(12, 0x2013, 5),       // 80: from 0x2014
-      TRAP(),                  // 84
+      LW(1, 0x2000, 0),      // 0: count 3
+      LW(5, 0x2004, 0),      // 4: 1
+      LW(6, 0x2008, 0),      // 8: -7
+      ADD(2, 0, 0),          // 12
+      ADD(2, 2, 6),          // 16: loop
+      SUB(1, 1, 5),          // 20
+      BNEZ(1, -2),           // 24: to 16
+      ADD(0, 0, 0),          // 28: delay slot
+      SW(0x2010, 0, 2),      // 32: -21
+      SLT(7, 2, 5),          // 36: -21 < 1
+      TipoR(0x12, 8, 2, 5),  // 40: sltu, 0xFFFFFFEB < 1
+      TipoR(0x12, 9, 5, 2),  // 44: sltu, 1 < 0xFFFFFFEB
+      BEQZ(8, 3),            // 48: to 60
+      ADD(0, 0, 0),          // 52: delay slot
+      ADD(10, 6, 6),         // 56: skipped
+      BEQZ(7, 3),            // 60: not taken
+      ADD(0, 0, 0),          // 64: delay slot
+      SW(0x2014, 0, 9),      // 68
+      SUB(11, 0, 6),         // 72: 7
+      SW(0x2017, 5, 11),     // 76: at 0x2018
+      LW(12, 0x2013, 5),     // 80: from 0x2014
+      TRAP(),                // 84
   };
   std::vector<uint8_t> datos = Palabras({3, 1, -7, 5, 0, 0, 0, 0});
 };

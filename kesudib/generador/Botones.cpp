@@ -38,8 +38,7 @@ Pintor DosEstados(double diseno, Glifo glifo) {
   };
 }
 
-void Poligono(QPainter& p, const QPolygonF& pol, const QColor& relleno, const QColor& borde,
-              double ancho = 1.0) {
+void Poligono(QPainter& p, const QPolygonF& pol, const QColor& relleno, const QColor& borde, double ancho = 1.0) {
   p.setPen(Trazo(borde, ancho));
   p.setBrush(relleno);
   p.drawPolygon(pol);
@@ -48,8 +47,7 @@ void Poligono(QPainter& p, const QPolygonF& pol, const QColor& relleno, const QC
 void Carpeta(QPainter& p) {
   Poligono(p, QPolygonF({{1.5, 6.5}, {8.5, 6.5}, {10.5, 8.5}, {20.5, 8.5}, {20.5, 20.5}, {1.5, 20.5}}),
            color::Carpeta.darker(110), color::CarpetaBorde);
-  Poligono(p, QPolygonF({{4.5, 11.5}, {23.0, 11.5}, {20.5, 20.5}, {1.5, 20.5}}), color::Carpeta,
-           color::CarpetaBorde);
+  Poligono(p, QPolygonF({{4.5, 11.5}, {23.0, 11.5}, {20.5, 20.5}, {1.5, 20.5}}), color::Carpeta, color::CarpetaBorde);
 }
 
 void Insignia(QPainter& p, const QRectF& r, const QColor& fondo, const QString& t) {
@@ -141,8 +139,8 @@ const std::map<std::string, Glifo>& GlifosHerramientas() {
          p.drawArc(QRectF(4, 4, 16, 16), 100 * 16, 280 * 16);
          const double a = 100 * M_PI / 180;
          const QPointF punta(12 + 8 * std::cos(a), 12 - 8 * std::sin(a));
-         Poligono(p, QPolygonF({punta + QPointF(-5, -4), punta + QPointF(3, 0), punta + QPointF(-5, 5)}),
-                  color::Azul, color::Azul);
+         Poligono(p, QPolygonF({punta + QPointF(-5, -4), punta + QPointF(3, 0), punta + QPointF(-5, 5)}), color::Azul,
+                  color::Azul);
        }},
       {"VENTANA_EJECUCION",
        [](QPainter& p) {
@@ -207,8 +205,18 @@ const std::map<std::string, Glifo>& GlifosDialogo() {
        [](QPainter& p) {
          p.setPen(Trazo(color::Verde.darker(140)));
          p.setBrush(color::Verde);
-         p.drawPolygon(QPolygonF({{6.5, 1.5}, {9.5, 1.5}, {9.5, 6.5}, {14.5, 6.5}, {14.5, 9.5}, {9.5, 9.5},
-                                  {9.5, 14.5}, {6.5, 14.5}, {6.5, 9.5}, {1.5, 9.5}, {1.5, 6.5}, {6.5, 6.5}}));
+         p.drawPolygon(QPolygonF({{6.5, 1.5},
+                                  {9.5, 1.5},
+                                  {9.5, 6.5},
+                                  {14.5, 6.5},
+                                  {14.5, 9.5},
+                                  {9.5, 9.5},
+                                  {9.5, 14.5},
+                                  {6.5, 14.5},
+                                  {6.5, 9.5},
+                                  {1.5, 9.5},
+                                  {1.5, 6.5},
+                                  {6.5, 6.5}}));
        }},
       {"MENOS",
        [](QPainter& p) {

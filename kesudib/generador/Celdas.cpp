@@ -18,16 +18,16 @@ Pintor Celda(const QColor& fondo, std::function<void(QPainter&)> figura) {
 void Flecha(QPainter& p, const QColor& c) {
   p.setPen(c.darker(150));
   p.setBrush(c);
-  p.drawPolygon(QPolygon({QPoint(1, 6), QPoint(8, 6), QPoint(8, 2), QPoint(14, 8), QPoint(8, 14),
-                          QPoint(8, 10), QPoint(1, 10)}));
+  p.drawPolygon(
+      QPolygon({QPoint(1, 6), QPoint(8, 6), QPoint(8, 2), QPoint(14, 8), QPoint(8, 14), QPoint(8, 10), QPoint(1, 10)}));
 }
 
 void FlechaPila(QPainter& p, const QColor& c) {
   // Stack pointer: the arrow points at a stack of plates.
   p.setPen(c.darker(150));
   p.setBrush(c);
-  p.drawPolygon(QPolygon({QPoint(0, 6), QPoint(5, 6), QPoint(5, 2), QPoint(10, 8), QPoint(5, 14),
-                          QPoint(5, 10), QPoint(0, 10)}));
+  p.drawPolygon(
+      QPolygon({QPoint(0, 6), QPoint(5, 6), QPoint(5, 2), QPoint(10, 8), QPoint(5, 14), QPoint(5, 10), QPoint(0, 10)}));
   p.setPen(color::Tinta);
   for (int y : {3, 8, 13}) p.drawLine(12, y, 15, y);
 }
@@ -35,8 +35,8 @@ void FlechaPila(QPainter& p, const QColor& c) {
 void Stop(QPainter& p) {
   p.setPen(color::Rojo.darker(160));
   p.setBrush(color::Rojo);
-  p.drawPolygon(QPolygon({QPoint(5, 1), QPoint(10, 1), QPoint(14, 5), QPoint(14, 10), QPoint(10, 14),
-                          QPoint(5, 14), QPoint(1, 10), QPoint(1, 5)}));
+  p.drawPolygon(QPolygon({QPoint(5, 1), QPoint(10, 1), QPoint(14, 5), QPoint(14, 10), QPoint(10, 14), QPoint(5, 14),
+                          QPoint(1, 10), QPoint(1, 5)}));
   p.fillRect(4, 7, 8, 2, Qt::white);
 }
 

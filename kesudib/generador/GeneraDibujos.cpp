@@ -52,11 +52,9 @@ bool EscribeTabla(const std::string& ruta, const std::map<std::string, QByteArra
   s += "}  // namespace\n\nnamespace kesudib {\n\nconst Dibujo kDibujos[] = {\n";
   i = 0;
   for (const auto& [nombre, bytes] : pngs) {
-    s += "    {\"" + nombre + "\", d" + std::to_string(i++) + ", " + std::to_string(bytes.size()) +
-         "},\n";
+    s += "    {\"" + nombre + "\", d" + std::to_string(i++) + ", " + std::to_string(bytes.size()) + "},\n";
   }
-  s += "};\nconst std::size_t kNumDibujos = " + std::to_string(pngs.size()) +
-       ";\n\n}  // namespace kesudib\n";
+  s += "};\nconst std::size_t kNumDibujos = " + std::to_string(pngs.size()) + ";\n\n}  // namespace kesudib\n";
   QFile f(QString::fromStdString(ruta));
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   return f.write(s.data(), static_cast<qint64>(s.size())) == static_cast<qint64>(s.size());

@@ -19,8 +19,7 @@ QPen Trazo(const QColor& c, double ancho) {
   return pen;
 }
 
-void Rotulo(QPainter& p, const QRectF& r, const QString& t, double pxMax, bool negrita,
-            const QColor& c) {
+void Rotulo(QPainter& p, const QRectF& r, const QString& t, double pxMax, bool negrita, const QColor& c) {
   double px = pxMax;
   for (; px > 5; px -= 1) {
     QFontMetricsF fm(Fuente(px, negrita));
@@ -34,8 +33,7 @@ void Rotulo(QPainter& p, const QRectF& r, const QString& t, double pxMax, bool n
   p.restore();
 }
 
-void RotuloEstrecho(QPainter& p, const QRectF& r, const QString& t, double pxMax, bool negrita,
-                    const QColor& c) {
+void RotuloEstrecho(QPainter& p, const QRectF& r, const QString& t, double pxMax, bool negrita, const QColor& c) {
   for (double px = pxMax; px > 5; px -= 1) {
     const double ancho = QFontMetricsF(Fuente(px, negrita)).horizontalAdvance(t);
     const double factor = ancho > r.width() ? r.width() / ancho : 1.0;
@@ -52,8 +50,6 @@ void RotuloEstrecho(QPainter& p, const QRectF& r, const QString& t, double pxMax
   Rotulo(p, r, t, 5, negrita, c);
 }
 
-QRectF Caja(double x, double y, double w, double h) {
-  return QRectF(x + 0.5, y + 0.5, w - 1, h - 1);
-}
+QRectF Caja(double x, double y, double w, double h) { return QRectF(x + 0.5, y + 0.5, w - 1, h - 1); }
 
 }  // namespace dib

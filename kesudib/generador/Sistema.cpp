@@ -28,8 +28,8 @@ void Chapa(QPainter& p, const QRectF& r, const Insignia& i) {
 // Frame, short name on top, icon in the middle, optional badges at the bottom
 // and in the top right corner. An element that shows badges keeps room for
 // them when idle too, so that its icon stays put as it changes state.
-Pintor Elemento(const QString& nombre, Icono icono, bool activo, Insignia abajo = {},
-                Insignia esquina = {}, bool conInsignia = false) {
+Pintor Elemento(const QString& nombre, Icono icono, bool activo, Insignia abajo = {}, Insignia esquina = {},
+                bool conInsignia = false) {
   return [=](QPainter& p, int w, int h) {
     const double grosor = activo ? 3 : 1;
     p.setPen(Trazo(activo ? kActivoBorde : kReposoBorde, grosor));
@@ -92,8 +92,8 @@ void Modulo(QPainter& p, const QRectF& zona) {
   p.drawRect(b);
   p.setBrush(QColor(0x2B, 0x2B, 0x2B));
   p.setPen(Qt::NoPen);
-  for (int i = 0; i < 4; ++i) p.drawRect(QRectF(b.left() + 4 + i * (b.width() - 8) / 4, b.top() + 4,
-                                               (b.width() - 8) / 4 - 3, b.height() - 12));
+  for (int i = 0; i < 4; ++i)
+    p.drawRect(QRectF(b.left() + 4 + i * (b.width() - 8) / 4, b.top() + 4, (b.width() - 8) / 4 - 3, b.height() - 12));
   p.setBrush(QColor(0xE0, 0xB0, 0x30));
   for (double x = b.left() + 3; x < b.right() - 3; x += 4) p.drawRect(QRectF(x, b.bottom() - 5, 2, 4));
 }
@@ -144,7 +144,8 @@ void Pantalla(QPainter& p, const QRectF& zona) {
   p.setPen(Trazo(QColor(0xC0, 0xC0, 0xC0), 1.5));
   for (int i = 0; i < 3; ++i) {
     const double y = cristal.top() + 4 + i * 5;
-    p.drawLine(QPointF(cristal.left() + 3, y), QPointF(cristal.left() + 3 + (cristal.width() - 6) * (0.9 - i * 0.25), y));
+    p.drawLine(QPointF(cristal.left() + 3, y),
+               QPointF(cristal.left() + 3 + (cristal.width() - 6) * (0.9 - i * 0.25), y));
   }
 }
 
@@ -179,8 +180,8 @@ void RegistraSistema(Registro& r) {
   r["UCP_ACTIVE_HW"] = Elemento("UCP", Chip, true, hw);
   r["UCP_ACTIVE_PC"] = Elemento("UCP", Chip, true, pc);
 
-  const Insignia acierto{"ACIERTO", color::Verde}, fallo{"FALLO", color::Rojo},
-      copia{"COPIA", color::Azul}, interno{"INT", color::Morado};
+  const Insignia acierto{"ACIERTO", color::Verde}, fallo{"FALLO", color::Rojo}, copia{"COPIA", color::Azul},
+      interno{"INT", color::Morado};
   r["MC"] = Elemento("MC", Cache, false, {}, {}, true);
   r["MC_ACTIVE"] = Elemento("MC", Cache, true, acierto);
   r["MC_MISS_ACTIVE"] = Elemento("MC", Cache, true, fallo);

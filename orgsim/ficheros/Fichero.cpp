@@ -9,8 +9,7 @@ TFICHERO::TFICHERO(const std::string& nombre, uint8_t modo) : FModo(modo), FNomb
 }
 
 template <size_t N>
-TFicheroRegistros<N>::TFicheroRegistros(const std::string& nombre, uint8_t modo)
-    : TFICHERO(nombre, modo) {
+TFicheroRegistros<N>::TFicheroRegistros(const std::string& nombre, uint8_t modo) : TFICHERO(nombre, modo) {
   FEstado = Abre() ? Abierto : NoAbierto;
 }
 
@@ -39,8 +38,7 @@ bool TFicheroRegistros<N>::LeeRegistro() {
   if (!PuedeLeer()) return false;
   size_t leidos = std::fread(FRegistro.data(), 1, N, FFichero);
   if (leidos == N) return true;
-  if (std::ferror(FFichero))
-    throw EInOutError("Error de lectura en " + FNombre + ": " + std::strerror(errno));
+  if (std::ferror(FFichero)) throw EInOutError("Error de lectura en " + FNombre + ": " + std::strerror(errno));
   if (leidos == 0) {
     FEstado = FinFichero;
     return false;
@@ -62,8 +60,7 @@ void TFicheroRegistros<N>::Cierra() {
   std::FILE* f = FFichero;
   FFichero = nullptr;
   FEstado = NoAbierto;
-  if (std::fclose(f) != 0)
-    throw EInOutError("Error al cerrar " + FNombre + ": " + std::strerror(errno));
+  if (std::fclose(f) != 0) throw EInOutError("Error al cerrar " + FNombre + ": " + std::strerror(errno));
 }
 
 template class TFicheroRegistros<408>;

@@ -159,8 +159,7 @@ bool TTablaConf<Conf, Clase>::Carga(const std::string& fichero) {
       if (f.FRegistro[0] == Clase) FLista.push_back(Conf::Lee(f.FRegistro.data()));
   }
   if constexpr (Clase != RegistroSegmento)
-    std::stable_sort(FLista.begin(), FLista.end(),
-                     [](const Conf& a, const Conf& b) { return a.Numero < b.Numero; });
+    std::stable_sort(FLista.begin(), FLista.end(), [](const Conf& a, const Conf& b) { return a.Numero < b.Numero; });
   return true;
 }
 
@@ -182,7 +181,6 @@ std::vector<TConfAni> LeeAnimaciones(const std::string& fichero) {
 }
 
 size_t IndiceConfiguracion(int n, size_t cuenta) {
-  if (n < 1 || size_t(n) > cuenta)
-    throw EFalloEO("Faltan Elementos en los ficheros de configuracion");
+  if (n < 1 || size_t(n) > cuenta) throw EFalloEO("Faltan Elementos en los ficheros de configuracion");
   return size_t(n - 1);
 }

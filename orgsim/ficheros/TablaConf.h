@@ -88,7 +88,7 @@ struct TConfWire {
   uint8_t DestinoElem = 0;
   uint8_t DestinoPuerto = 0;
   uint8_t DestinoClase = 0;
-  uint8_t Tipo = 0;        // TTipoWire
+  uint8_t Tipo = 0;  // TTipoWire
   int32_t EtiX = -1;
   int32_t EtiY = -1;
   uint8_t EtiOrientacion = 0;
@@ -148,8 +148,8 @@ private:
   std::vector<Conf> FLista;
 };
 
-using TTablaConfEO = TTablaConf<TConfEO, RegistroElemento>;          // sorted by Numero
-using TTablaConfWire = TTablaConf<TConfWire, RegistroCable>;         // sorted by Numero
+using TTablaConfEO = TTablaConf<TConfEO, RegistroElemento>;            // sorted by Numero
+using TTablaConfWire = TTablaConf<TConfWire, RegistroCable>;           // sorted by Numero
 using TTablaConfLinWire = TTablaConf<TConfLinWire, RegistroSegmento>;  // in file order
 
 extern template class TTablaConf<TConfEO, RegistroElemento>;

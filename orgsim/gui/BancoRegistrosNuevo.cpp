@@ -59,9 +59,8 @@ TfmrBancoRegistrosNuevo::TfmrBancoRegistrosNuevo(const TDatosVentanaBR& datos, Q
     FVista.SeleccionaFila(fila);
     Guardia::Ejecuta([this] { EditaFila(); });
   });
-  connect(m_grMemoria, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    MuestraMenuModelo(Menu(), this, m_grMemoria->viewport()->mapToGlobal(p));
-  });
+  connect(m_grMemoria, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { MuestraMenuModelo(Menu(), this, m_grMemoria->viewport()->mapToGlobal(p)); });
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
   capa->addWidget(m_grMemoria);
@@ -98,12 +97,12 @@ void TfmrBancoRegistrosNuevo::CambiaFormato(bool todos) {
 TMenu TfmrBancoRegistrosNuevo::Menu() {
   TMenu m;
   m.Name = "m_popupBR";
-  m.Items.push_back({"Cambiar formato &Todos", "miFormatoTodos", false, true, ContextoAyuda,
-                     [this] { CambiaFormato(true); }});
-  m.Items.push_back({"Cambiar Formato &Elemento", "miFormatoElemento", false, true, ContextoAyuda,
-                     [this] { CambiaFormato(false); }});
-  m.Items.push_back({"Imprimir", "miImprimir", false, true, ContextoAyuda,
-                     [this] { ImprimeListado(FVista.LineasImpresion()); }});
+  m.Items.push_back(
+      {"Cambiar formato &Todos", "miFormatoTodos", false, true, ContextoAyuda, [this] { CambiaFormato(true); }});
+  m.Items.push_back(
+      {"Cambiar Formato &Elemento", "miFormatoElemento", false, true, ContextoAyuda, [this] { CambiaFormato(false); }});
+  m.Items.push_back(
+      {"Imprimir", "miImprimir", false, true, ContextoAyuda, [this] { ImprimeListado(FVista.LineasImpresion()); }});
   m.Items.push_back({"¿Qué es esto?", "miAyuda", false, true, ContextoAyuda, [] { AyudaEnLinea(ContextoAyuda); }});
   return m;
 }

@@ -52,8 +52,8 @@ public:
   static constexpr int ContextoAyuda = TemaAyuda::EdicionBreakpoints;
   // The kind and view of new entries come from the window; the zone test refuses addresses.
   TEditBreakpointsDlg(const TListaBreakPoint& lista, uint8_t tipoNuevos, bool vistaLogica,
-                      std::function<bool(uint32_t)> zona, int32_t inicio, int32_t fin,
-                      const TListaEtiquetas* etiquetas, uint8_t tipoEtiqueta, QWidget* padre = nullptr);
+                      std::function<bool(uint32_t)> zona, int32_t inicio, int32_t fin, const TListaEtiquetas* etiquetas,
+                      uint8_t tipoEtiqueta, QWidget* padre = nullptr);
   void Nuevo(uint32_t direccion);
   void Quitar();
   void Todos();

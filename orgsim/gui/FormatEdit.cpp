@@ -15,12 +15,10 @@ QPixmap GlifoQt(const std::string& nombre) {
     const char* texto;
     QColor color;
   };
-  static const Glifo glifos[] = {{"FE_HEXADECIMAL", "0x", QColor(0x1F, 0x3F, 0x9F)},
-                                 {"FE_OCTAL", "0o", QColor(0x6F, 0x2F, 0x8F)},
-                                 {"FE_NATURAL", "N", QColor(0x1F, 0x7F, 0x3F)},
-                                 {"FE_ENTERO", "±", QColor(0x9F, 0x3F, 0x1F)},
-                                 {"FE_ASCII", "Aa", QColor(0x5F, 0x5F, 0x1F)},
-                                 {"FE_BINARIO", "01", QColor(0x2F, 0x2F, 0x2F)}};
+  static const Glifo glifos[] = {
+      {"FE_HEXADECIMAL", "0x", QColor(0x1F, 0x3F, 0x9F)}, {"FE_OCTAL", "0o", QColor(0x6F, 0x2F, 0x8F)},
+      {"FE_NATURAL", "N", QColor(0x1F, 0x7F, 0x3F)},      {"FE_ENTERO", "±", QColor(0x9F, 0x3F, 0x1F)},
+      {"FE_ASCII", "Aa", QColor(0x5F, 0x5F, 0x1F)},       {"FE_BINARIO", "01", QColor(0x2F, 0x2F, 0x2F)}};
   const bool deshabilitado = nombre.size() > 9 && nombre.ends_with("_DISABLED");
   const std::string base = deshabilitado ? nombre.substr(0, nombre.size() - 9) : nombre;
   QPixmap p(20, 13);

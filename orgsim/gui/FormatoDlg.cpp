@@ -18,8 +18,8 @@
 
 TFormatoDlg::TFormatoDlg(QWidget* padre) : QDialog(padre) {
   setWindowTitle(QStringLiteral("Formato de presentación"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   auto* superior = new QGridLayout;
   superior->addWidget(new QLabel(QStringLiteral("Interpretación")), 0, 0);
   superior->addWidget(new QLabel(QStringLiteral("Agrupamiento")), 0, 1);
@@ -80,8 +80,7 @@ TFormatoDlg::TFormatoDlg(QWidget* padre) : QDialog(padre) {
       {m_rbBinario, TEstadoFormato::Binario}, {m_rbHexa, TEstadoFormato::Hexadecimal},
       {m_rbNatural, TEstadoFormato::Natural}, {m_rbEntero, TEstadoFormato::Entero},
       {m_rbASCII, TEstadoFormato::ASCII},     {m_rbOctal, TEstadoFormato::Octal}};
-  for (auto [r, o] : opciones)
-    connect(r, &QRadioButton::clicked, this, [this, o = o] { Pulsa(o); });
+  for (auto [r, o] : opciones) connect(r, &QRadioButton::clicked, this, [this, o = o] { Pulsa(o); });
   connect(m_chAjustar, &QCheckBox::clicked, this, [this](bool marcado) {
     if (FReflejando) return;
     FEstado.PulsaAjustar(marcado);

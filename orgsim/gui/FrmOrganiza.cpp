@@ -41,8 +41,7 @@ void TFrmOrganiza::MuestraMenu(int32_t x, int32_t y) {
   TMenu menu;
   menu.Name = "OrganizaPopUp" + t;
   menu.Items.push_back({"Imprimir", "miImprimir" + t, false, true, FContexto, [this] { Imprime(); }});
-  menu.Items.push_back(
-      {"¿Qué es esto?", "miAyuda" + t, false, true, FContexto, [this] { AyudaEnLinea(FContexto); }});
+  menu.Items.push_back({"¿Qué es esto?", "miAyuda" + t, false, true, FContexto, [this] { AyudaEnLinea(FContexto); }});
   FSuperficie->MuestraMenu(menu, x, y);
 }
 

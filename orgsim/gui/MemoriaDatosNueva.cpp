@@ -30,8 +30,9 @@ TfrmMemoriaDatosNueva::TfrmMemoriaDatosNueva(const TDatosVentanaMD& d)
   FVista.FCache = d.Cache;
   FVista.FPila = d.Pila;
   FVista.SetZona(d.Inicio, d.Fin);
-  CreaRejilla(V::NumColumnas, [this](int f, int c) { return FVista.Celda(f, c); }, {V::ColCache, V::ColPila, V::ColWatch},
-              V::Anchos);
+  CreaRejilla(
+      V::NumColumnas, [this](int f, int c) { return FVista.Celda(f, c); }, {V::ColCache, V::ColPila, V::ColWatch},
+      V::Anchos);
   if (d.VistaLogica) {
     const uint32_t c = FInterrupciones ? 0xB88C07 : d.Pila ? 0x8CE3E8 : 0xA7E49C;  // 0x00BBGGRR
     FModelo->FColorRejilla = QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -84,8 +85,8 @@ TMenu TfrmMemoriaDatosNueva::Menu() {
                          IrA(Entorno.FInicioDatos, Entorno.FFinDatos, TEtiqueta::Datos);
                      }});
   m.Items.push_back({"Cambiar Formato &Todos", "miFormatoTodos", false, true, ayuda, [this] { CambiaFormato(true); }});
-  m.Items.push_back({"Cambiar formato &Elemento", "miFormatoElemento", false, true, ayuda,
-                     [this] { CambiaFormato(false); }});
+  m.Items.push_back(
+      {"Cambiar formato &Elemento", "miFormatoElemento", false, true, ayuda, [this] { CambiaFormato(false); }});
   if (FVista.FLista) {
     const bool enZona = FVista.EnZona(FVista.FFilaSel);
     m.Items.push_back({"Activar/Desactivar watch", "miWatch", false, enZona, ayuda, [this] {
@@ -96,8 +97,8 @@ TMenu TfrmMemoriaDatosNueva::Menu() {
                          if (FVista.FPila)
                            EditaLista(TBreakPoint::WatchPila, Entorno.FInicioPila, Entorno.FFinPila, TEtiqueta::Pila);
                          else
-                           EditaLista(TBreakPoint::WatchDatos,
-                                      Entorno.FInicioDatos, Entorno.FFinDatos, TEtiqueta::Datos);
+                           EditaLista(TBreakPoint::WatchDatos, Entorno.FInicioDatos, Entorno.FFinDatos,
+                                      TEtiqueta::Datos);
                        }});
   }
   m.Items.push_back({"Imprimir", "miImprimir", false, true, ayuda, [this] { Imprime(FVista.LineasImpresion()); }});

@@ -25,8 +25,9 @@ TfrmMemoriaInstruccionesNueva::TfrmMemoriaInstruccionesNueva(const TDatosVentana
   FVista.FVistaLogica = d.VistaLogica;
   FVista.FCache = d.Cache;
   FVista.SetZona(d.InicioCodigo, Entorno.FFinCodigo);
-  CreaRejilla(V::NumColumnas, [this](int f, int c) { return FVista.Celda(f, c); }, {V::ColCache, V::ColPC, V::ColBreak},
-              V::Anchos);
+  CreaRejilla(
+      V::NumColumnas, [this](int f, int c) { return FVista.Celda(f, c); }, {V::ColCache, V::ColPC, V::ColBreak},
+      V::Anchos);
   if (d.VistaLogica) FModelo->FColorRejilla = QColor(0x98, 0xBC, 0xE9);  // 0x00E9BC98
   // Wide enough for a disassembled instruction in this system's fonts.
   resize(std::max(d.Ancho, 500), FVista.Alto());
@@ -56,8 +57,8 @@ TMenu TfrmMemoriaInstruccionesNueva::Menu() {
                          Refresca();
                        }});
     m.Items.push_back({"Editar breakpoints", "miEditar", false, true, ayuda, [this] {
-                         EditaLista(TBreakPoint::Instruccion,
-                                    Entorno.FInicioCodigo, Entorno.FFinCodigo, TEtiqueta::Codigo);
+                         EditaLista(TBreakPoint::Instruccion, Entorno.FInicioCodigo, Entorno.FFinCodigo,
+                                    TEtiqueta::Codigo);
                        }});
   }
   m.Items.push_back({"Imprimir", "miImprimir", false, true, ayuda, [this] { Imprime(FVista.LineasImpresion()); }});

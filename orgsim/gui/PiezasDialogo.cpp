@@ -50,8 +50,7 @@ QPushButton* Boton(const char* texto, const char* nombre) {
 
 QVBoxLayout* Marco(QDialog* d, const char* titulo, QFormLayout* campos, std::initializer_list<QPushButton*> botones) {
   d->setWindowTitle(QString::fromUtf8(titulo));
-  d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint);
+  d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* todo = new QVBoxLayout(d);
   todo->addLayout(campos);
   auto* fila = new QHBoxLayout;
@@ -70,7 +69,8 @@ QVBoxLayout* Marco(QDialog* d, const char* titulo, QFormLayout* campos, std::ini
 }
 
 void BotonAyuda(QDialog* d, QPushButton* b, int contexto) {
-  QObject::connect(b, &QPushButton::clicked, b, [contexto] { Guardia::Ejecuta([contexto] { AyudaEnLinea(contexto); }); });
+  QObject::connect(b, &QPushButton::clicked, b,
+                   [contexto] { Guardia::Ejecuta([contexto] { AyudaEnLinea(contexto); }); });
   AyudaConF1(d, contexto);
 }
 }  // namespace PiezasDialogo

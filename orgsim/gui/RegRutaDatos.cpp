@@ -94,12 +94,12 @@ void TfrmRegRutaDatos::CambiaFormato(bool todos) {
 TMenu TfrmRegRutaDatos::Menu() {
   TMenu m;
   m.Name = "m_RegsPopup";
-  m.Items.push_back({"Cambiar formato a todos", "miFormatoTodos", false, true, ContextoAyuda,
-                     [this] { CambiaFormato(true); }});
+  m.Items.push_back(
+      {"Cambiar formato a todos", "miFormatoTodos", false, true, ContextoAyuda, [this] { CambiaFormato(true); }});
   m.Items.push_back({"Cambiar formato a elemento", "miFormatoElemento", false, true, ContextoAyuda,
                      [this] { CambiaFormato(false); }});
-  m.Items.push_back({"Imprimir", "miImprimir", false, true, ContextoAyuda,
-                     [this] { ImprimeListado(FVista.LineasImpresion()); }});
+  m.Items.push_back(
+      {"Imprimir", "miImprimir", false, true, ContextoAyuda, [this] { ImprimeListado(FVista.LineasImpresion()); }});
   m.Items.push_back({"¿Qué es esto?", "miAyuda", false, true, ContextoAyuda, [] { AyudaEnLinea(ContextoAyuda); }});
   return m;
 }

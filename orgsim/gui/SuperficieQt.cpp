@@ -171,8 +171,10 @@ void TSuperficieQt::mousePressEvent(QMouseEvent* e) {
 }
 
 void TSuperficieQt::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) Raton(e, &TControlGrafico::DobleClickRaton);
-  else QWidget::mouseDoubleClickEvent(e);
+  if (e->button() == Qt::LeftButton)
+    Raton(e, &TControlGrafico::DobleClickRaton);
+  else
+    QWidget::mouseDoubleClickEvent(e);
 }
 
 bool TSuperficieQt::event(QEvent* e) {

@@ -33,8 +33,7 @@ QVariant TModeloMemoria::data(const QModelIndex& i, int rol) const {
   const bool enZona = FVista.EnZona(fila);
   const bool esDibujo = std::find(FColumnasDibujo.begin(), FColumnasDibujo.end(), col) != FColumnasDibujo.end();
   switch (rol) {
-    case Qt::DisplayRole:
-      return esDibujo ? QVariant() : QVariant(QString::fromStdString(FCelda(fila, col)));
+    case Qt::DisplayRole: return esDibujo ? QVariant() : QVariant(QString::fromStdString(FCelda(fila, col)));
     case Qt::DecorationRole: {
       if (!esDibujo) return {};
       std::string nombre = FCelda(fila, col);
@@ -66,8 +65,7 @@ void TModeloMemoria::CambiaFilas() {
   endResetModel();
 }
 
-TVentanaMemoria::TVentanaMemoria(TVistaMemoria& vista, std::string tituloCorto, std::string titulo,
-                                 int contextoAyuda)
+TVentanaMemoria::TVentanaMemoria(TVistaMemoria& vista, std::string tituloCorto, std::string titulo, int contextoAyuda)
     : TVentanaHija(std::move(tituloCorto), std::move(titulo), contextoAyuda), FVistaBase(vista) {}
 
 void TVentanaMemoria::CreaRejilla(int columnas, std::function<std::string(int, int)> celda,

@@ -4,7 +4,9 @@
 #include "Excepciones.h"
 
 TEST(CalculoALU, EveryFunctionWithItsEdgeCases) {
-  struct { uint32_t op, a, b, r; } casos[] = {
+  struct {
+    uint32_t op, a, b, r;
+  } casos[] = {
       {faSuma, 0x7FFFFFFF, 1, 0x80000000},  // overflow is not reported
       {faSuma, 0xFFFFFFFF, 1, 0},
       {faResta, 0, 1, 0xFFFFFFFF},
@@ -38,12 +40,14 @@ TEST(CalculoALU, EveryFunctionWithItsEdgeCases) {
       {faMenorIgualSinSigno, 0, 0xFFFFFFFF, 1},
       {faMenorIgualSinSigno, 0xFFFFFFFF, 0, 0},
   };
-  for (auto& c : casos)
-    EXPECT_EQ(OperacionALU(c.op, c.a, c.b), c.r) << "op " << c.op << " a " << c.a << " b " << c.b;
+  for (auto& c : casos) EXPECT_EQ(OperacionALU(c.op, c.a, c.b), c.r) << "op " << c.op << " a " << c.a << " b " << c.b;
 }
 
 TEST(CalculoALU, CodesOutsideTheTableAreAFaultOfTheProgram) {
-  struct { uint32_t op; const char* texto; } casos[] = {
+  struct {
+    uint32_t op;
+    const char* texto;
+  } casos[] = {
       {14, "Funcion de ALU incorrecta (14)"},
       {15, "Funcion de ALU incorrecta (15)"},
       {0xFFFFFFFF, "Funcion de ALU incorrecta (-1)"},
@@ -59,21 +63,24 @@ TEST(CalculoALU, CodesOutsideTheTableAreAFaultOfTheProgram) {
 }
 
 TEST(CalculoALU, ControlAdapterAddsForLoadsStoresAndUnknownFunctions) {
-  struct { uint32_t funcion, bit, codigo; } casos[] = {
-      {0x20, 0, faSuma},     {0x22, 0, faResta}, {0x2A, 0, faMenor},
-      {0x12, 0, faMenorSinSigno},
-      {0x22, 1, faSuma},  // LW/SW: the displacement is added whatever the field holds
-      {0x2A, 1, faSuma},
-      {0x24, 0, faSuma},  // AND is not decoded by the adapter
+  struct {
+    uint32_t funcion, bit, codigo;
+  } casos[] = {
+      {0x20, 0, faSuma},          {0x22, 0, faResta}, {0x2A, 0, faMenor},
+      {0x12, 0, faMenorSinSigno}, {0x22, 1, faSuma},  // LW/SW: the displacement is added whatever the field holds
+      {0x2A, 1, faSuma},          {0x24, 0, faSuma},  // AND is not decoded by the adapter
       {0x00, 0, faSuma},
   };
-  for (auto& c : casos)
-    EXPECT_EQ(CodigoFuncionALU(c.funcion, c.bit), c.codigo) << c.funcion << "/" << c.bit;
+  for (auto& c : casos) EXPECT_EQ(CodigoFuncionALU(c.funcion, c.bit), c.codigo) << c.funcion << "/" << c.bit;
 }
 
 TEST(CalculoALU, SignExtensionOfTheImmediate) {
-  struct { uint32_t v, r; } casos[] = {
-      {0x7FFF, 0x00007FFF}, {0x8000, 0xFFFF8000}, {0xFFFF, 0xFFFFFFFF},
+  struct {
+    uint32_t v, r;
+  } casos[] = {
+      {0x7FFF, 0x00007FFF},
+      {0x8000, 0xFFFF8000},
+      {0xFFFF, 0xFFFFFFFF},
       {0x12340005, 0x00000005},  // bits above 15 are dropped
   };
   for (auto& c : casos) EXPECT_EQ(ExtiendeSigno16(c.v), c.r) << c.v;

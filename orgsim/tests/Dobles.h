@@ -17,8 +17,8 @@ struct LienzoGuion : ILienzo {
     FLlamadas.push_back(Formato("L %d,%d %d,%d #%06X", x1, y1, x2, y2, unsigned(c)));
   }
   void Caja(const TRectangulo& r, TColor marco, TColor fondo) override {
-    FLlamadas.push_back(Formato("C %d,%d %dx%d #%06X #%06X", r.Left, r.Top, r.Width, r.Height,
-                                unsigned(marco), unsigned(fondo)));
+    FLlamadas.push_back(
+        Formato("C %d,%d %dx%d #%06X #%06X", r.Left, r.Top, r.Width, r.Height, unsigned(marco), unsigned(fondo)));
   }
   void Texto(int32_t x, int32_t y, const std::string& t, TFuente f, TColor c) override {
     FLlamadas.push_back(Formato("T %d,%d '%s' %d #%06X", x, y, t.c_str(), int(f), unsigned(c)));

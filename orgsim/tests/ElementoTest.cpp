@@ -89,10 +89,30 @@ TEST_F(Elementos, PortProtocol) {
       {"ControlSignal of 0", 1, Control, true, 0, controlSignal, 0, true},
       {"ControlSignal of an empty wire", 1, Control, false, 1, controlSignal, 0, false},
       {"ControlSignal of a constant 1", 0, Control, true, 1, controlSignal, 1, true},
-      {"UnSetControlSignal empties", 1, Control, true, 1, [](TEOCON& e) { e.UnSetControlSignal(1); return 0u; }, 0, false},
-      {"WriteOutput marks", 1, Salida, false, 0, [](TEOCON& e) { e.WriteOutput(1, 3); return 0u; }, 0, true},
-      {"WriteInput marks", 1, Entrada, false, 0, [](TEOCON& e) { e.WriteInput(1, 3); return 0u; }, 0, true},
-      {"WriteOutputTam does not", 1, Salida, false, 0, [](TEOCON& e) { e.WriteOutputTam(1, 3, 4); return 0u; }, 0, false},
+      {"UnSetControlSignal empties", 1, Control, true, 1,
+       [](TEOCON& e) {
+         e.UnSetControlSignal(1);
+         return 0u;
+       },
+       0, false},
+      {"WriteOutput marks", 1, Salida, false, 0,
+       [](TEOCON& e) {
+         e.WriteOutput(1, 3);
+         return 0u;
+       },
+       0, true},
+      {"WriteInput marks", 1, Entrada, false, 0,
+       [](TEOCON& e) {
+         e.WriteInput(1, 3);
+         return 0u;
+       },
+       0, true},
+      {"WriteOutputTam does not", 1, Salida, false, 0,
+       [](TEOCON& e) {
+         e.WriteOutputTam(1, 3, 4);
+         return 0u;
+       },
+       0, false},
   };
   for (const Caso& c : casos) {
     TEOCON e(&FVentana, ConfElemento(tteConexion, 1, 1, 1));
@@ -161,9 +181,7 @@ TEST_F(Elementos, PortErrors) {
   for (const Caso& c : casos) EXPECT_EQ(TextoDeError<EFalloInterno>(c.accion), c.texto);
   EXPECT_NO_THROW(e.SetNumSalidas(20));
   EXPECT_NO_THROW(e.SetNumControles(0));
-  EXPECT_EQ(TextoDeError<EFalloInterno>([] {
-              TEOCON x(nullptr, ConfElemento(tteConexion, 21, 0, 0));
-            }),
+  EXPECT_EQ(TextoDeError<EFalloInterno>([] { TEOCON x(nullptr, ConfElemento(tteConexion, 21, 0, 0)); }),
             "Elemento.SetNumEntradas");
 }
 
@@ -231,8 +249,8 @@ TEST_F(Elementos, MissingPictureIsReportedOnce) {
   conf.Dibujo = "NO_EXISTE_EN_LA_BIBLIOTECA";
   TEOSex a(&FVentana, conf);
   TEOSex b(&FVentana, conf);
-  EXPECT_EQ(avisos->Textos(), std::vector<std::string>{
-                                  "No encuentro el dibujo NO_EXISTE_EN_LA_BIBLIOTECA en la DLL de recursos."});
+  EXPECT_EQ(avisos->Textos(),
+            std::vector<std::string>{"No encuentro el dibujo NO_EXISTE_EN_LA_BIBLIOTECA en la DLL de recursos."});
   conf.Dibujo = "SEX";
   TEOSex c(&FVentana, conf);
   EXPECT_EQ(avisos->FCajas.size(), 1u);
@@ -374,8 +392,10 @@ TEST_F(Elementos, HelpByteChoosesTheFile) {
     const char* fichero;
     int contexto;
   };
-  const Caso casos[] = {{5, "/kesu/help/EO.HLP", 5}, {133, "/kesu/help/ONLINE.HLP", 5},
-                        {0x80, "/kesu/help/ONLINE.HLP", 0}, {127, "/kesu/help/EO.HLP", 127}};
+  const Caso casos[] = {{5, "/kesu/help/EO.HLP", 5},
+                        {133, "/kesu/help/ONLINE.HLP", 5},
+                        {0x80, "/kesu/help/ONLINE.HLP", 0},
+                        {127, "/kesu/help/EO.HLP", 127}};
   for (const Caso& c : casos) {
     TConfEO conf = ConfElemento(tteMult4, 1, 1, 0);
     conf.Ayuda = c.byte;

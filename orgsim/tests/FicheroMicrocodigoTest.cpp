@@ -304,8 +304,8 @@ TEST_P(FalloFichero, LosOtrosFallosDelLector) {
     // µMUX 11 would reach the multiplexer's missing fourth input.
     auto l = Escrito();
     l.push_back(Micro(Largo(), "0000000000000000", " ; 0000 ; 01 ; 11;  cuarta entrada"));
-    EXPECT_EQ(mensaje(l, crlf), "El campo µMUX del fichero " + f + " no puede valer 11 (línea " +
-                                    std::to_string(l.size()) + ")");
+    EXPECT_EQ(mensaje(l, crlf),
+              "El campo µMUX del fichero " + f + " no puede valer 11 (línea " + std::to_string(l.size()) + ")");
     // The 65th counted micro line, whatever it holds; comments do not count.
     l = Escrito();
     const size_t primera = Largo() ? 39 : 41;  // the first micro line
@@ -404,9 +404,7 @@ TEST_P(FalloFichero, FicherosMutadosCarganODanSuMensaje) {
         default: t.insert(p, t.substr(azar() % t.size(), azar() % 200)); break;
       }
     }
-    {
-      std::ofstream(FDir + "/mutado.mcd", std::ios::binary | std::ios::trunc) << t;
-    }
+    { std::ofstream(FDir + "/mutado.mcd", std::ios::binary | std::ios::trunc) << t; }
     Entorno.FUsaMicrocodigo = 1;
     Entorno.FFicheroMicrocodigo = FDir + "/mutado.mcd";
     Entorno.FMotivoParada = TMotivoParada::Ninguno;

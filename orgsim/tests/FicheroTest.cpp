@@ -81,9 +81,7 @@ TConfWire CableEjemplo(uint8_t numero) {
   return w;
 }
 
-TConfLinWire SegmentoEjemplo(uint8_t cable) {
-  return TConfLinWire{cable, 10, 20, 300, -20, 1, 1};
-}
+TConfLinWire SegmentoEjemplo(uint8_t cable) { return TConfLinWire{cable, 10, 20, 300, -20, 1, 1}; }
 
 int32_t I32(const std::vector<uint8_t>& b, size_t o) { return LeeI32(&b[o]); }
 }  // namespace
@@ -174,12 +172,21 @@ TEST_F(FicheroOrg, AnimationRecordsSitAtTheirOffsets) {
 
 // Reading the tables and writing them back gives the same bytes.
 TEST_F(FicheroOrg, TablesRoundTripByteForByte) {
-  auto escribe = [&](const std::string& n, const std::vector<TConfEO>& e,
-                     const std::vector<TConfWire>& w, const std::vector<TConfLinWire>& s) {
+  auto escribe = [&](const std::string& n, const std::vector<TConfEO>& e, const std::vector<TConfWire>& w,
+                     const std::vector<TConfLinWire>& s) {
     TFOrg f(Ruta(n), TFICHERO::Escritura);
-    for (auto& x : e) { f.FRegistro.fill(0); EscribeConf(f, x); }
-    for (auto& x : w) { f.FRegistro.fill(0); EscribeConf(f, x); }
-    for (auto& x : s) { f.FRegistro.fill(0); EscribeConf(f, x); }
+    for (auto& x : e) {
+      f.FRegistro.fill(0);
+      EscribeConf(f, x);
+    }
+    for (auto& x : w) {
+      f.FRegistro.fill(0);
+      EscribeConf(f, x);
+    }
+    for (auto& x : s) {
+      f.FRegistro.fill(0);
+      EscribeConf(f, x);
+    }
     f.Cierra();
   };
   escribe("uno.rd", {ElementoEjemplo(1), ElementoEjemplo(2)}, {CableEjemplo(1)},
@@ -315,9 +322,9 @@ TEST_F(FicheroOrg, DamagedFilesGiveReadErrors) {
   std::vector<uint8_t> r(408, 'x');
   r[0] = 0;
   r[4] = 1;
-  r[7] = 200;    // Nombre, capacity 30
-  r[69] = 255;   // Descripcion, capacity 255: full
-  r[344] = 31;   // Origen
+  r[7] = 200;   // Nombre, capacity 30
+  r[69] = 255;  // Descripcion, capacity 255: full
+  r[344] = 31;  // Origen
   EscribeBytes("largo.rd", r);
   TTablaConfEO e(Ruta("largo.rd"));
   ASSERT_EQ(e.Count(), 1);
@@ -337,9 +344,9 @@ TEST_F(FicheroOrg, PointsOfADamagedFileAreTakenWithin2To28Pixels) {
     return r;
   };
   std::vector<uint8_t> b;
-  for (const auto& r : {registro(0, {{328, INT32_MIN}, {332, INT32_MAX}}),
-                        registro(1, {{308, -1}, {312, INT32_MIN + 5}}),
-                        registro(2, {{8, INT32_MIN + 16}, {12, 20}, {16, 419}, {20, INT32_MAX}})})
+  for (const auto& r :
+       {registro(0, {{328, INT32_MIN}, {332, INT32_MAX}}), registro(1, {{308, -1}, {312, INT32_MIN + 5}}),
+        registro(2, {{8, INT32_MIN + 16}, {12, 20}, {16, 419}, {20, INT32_MAX}})})
     b.insert(b.end(), r.begin(), r.end());
   EscribeBytes("extremos.rd", b);
   const TTablaConfEO e(Ruta("extremos.rd"));
@@ -355,7 +362,8 @@ TEST_F(FicheroOrg, PointsOfADamagedFileAreTakenWithin2To28Pixels) {
   EXPECT_EQ(l.X2, 419);
   EXPECT_EQ(l.Y2, limite);
   TSuperficie ventana;
-  const std::pair<uint8_t, TRectangulo> bandas[] = {{1, {-limite, 16, limite + 420, 8}}, {3, {-limite - 4, 20, 8, limite - 19}}};
+  const std::pair<uint8_t, TRectangulo> bandas[] = {{1, {-limite, 16, limite + 420, 8}},
+                                                    {3, {-limite - 4, 20, 8, limite - 19}}};
   for (auto [direccion, banda] : bandas) {
     l.Direccion = direccion;
     EXPECT_EQ(TLinea(&ventana, l, nullptr, nullptr, 0).Limites(), banda) << int(direccion);

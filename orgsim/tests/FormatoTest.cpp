@@ -78,10 +78,14 @@ TEST(Formato, FieldTextAndGlyphs) {
     bool habilitado;
     const char* glifo;
   };
-  const Caso casos[] = {{tpdHexa, true, "FE_HEXADECIMAL"},       {tpdHexaAjustado, false, "FE_HEXADECIMAL_DISABLED"},
-                        {tpdOctal, true, "FE_OCTAL"},            {tpdNatural, true, "FE_NATURAL"},
-                        {tpdEntero, false, "FE_ENTERO_DISABLED"}, {tpdASCII, true, "FE_ASCII"},
-                        {tpdBinario, true, "FE_BINARIO"},        {tpdBinarioAjustado, true, "FE_BINARIO"},
+  const Caso casos[] = {{tpdHexa, true, "FE_HEXADECIMAL"},
+                        {tpdHexaAjustado, false, "FE_HEXADECIMAL_DISABLED"},
+                        {tpdOctal, true, "FE_OCTAL"},
+                        {tpdNatural, true, "FE_NATURAL"},
+                        {tpdEntero, false, "FE_ENTERO_DISABLED"},
+                        {tpdASCII, true, "FE_ASCII"},
+                        {tpdBinario, true, "FE_BINARIO"},
+                        {tpdBinarioAjustado, true, "FE_BINARIO"},
                         {tpdSistema, true, "FE_OCTAL"}};
   for (const Caso& c : casos) EXPECT_EQ(GlifoFormato(c.p, c.habilitado, "FE_OCTAL"), c.glifo) << int(c.p);
 }

@@ -13,13 +13,12 @@ struct CasoTransicion {
 
 TEST(FuncionesCCorto, SiguienteEstado) {
   const CasoTransicion casos[] = {
-      {0, 0, 1, false, false},  {0, 17, 1, false, false}, {0, 63, 1, false, false},
-      {1, 4, 0, true, false},   {1, 5, 0, true, false},   {1, 17, 0, false, true},
-      {1, 0, 2, false, false},  {1, 35, 2, false, false}, {1, 43, 2, false, false},
-      {1, 8, 2, false, false},  // outside the subset: refused by the outputs in this state
-      {2, 0, 3, false, false},  {2, 35, 3, false, false}, {2, 8, 3, false, false},
-      {3, 35, 4, false, false}, {3, 0, 0, true, false},   {3, 43, 0, true, false},
-      {3, 8, 0, true, false},   {4, 35, 0, true, false},  {4, 0, 0, true, false},
+      {0, 0, 1, false, false},  {0, 17, 1, false, false}, {0, 63, 1, false, false}, {1, 4, 0, true, false},
+      {1, 5, 0, true, false},   {1, 17, 0, false, true},  {1, 0, 2, false, false},  {1, 35, 2, false, false},
+      {1, 43, 2, false, false}, {1, 8, 2, false, false},  // outside the subset: refused by the outputs in this state
+      {2, 0, 3, false, false},  {2, 35, 3, false, false}, {2, 8, 3, false, false},  {3, 35, 4, false, false},
+      {3, 0, 0, true, false},   {3, 43, 0, true, false},  {3, 8, 0, true, false},   {4, 35, 0, true, false},
+      {4, 0, 0, true, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "estado " << c.estado << " codop " << c.codop);
@@ -31,9 +30,7 @@ TEST(FuncionesCCorto, SiguienteEstado) {
 }
 
 TEST(FuncionesCCorto, CiclosPorInstruccion) {
-  const struct {
-    int32_t codop, ciclos;
-  } casos[] = {{4, 2}, {5, 2}, {0, 4}, {43, 4}, {35, 5}};
+  const struct { int32_t codop, ciclos; } casos[] = {{4, 2}, {5, 2}, {0, 4}, {43, 4}, {35, 5}};
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "codop " << c.codop);
     int32_t estado = 0, ciclos = 0;

@@ -12,11 +12,10 @@ struct CasoTransicion {
 
 TEST(FuncionesCLargo, SiguienteEstado) {
   const CasoTransicion casos[] = {
-      {0, 0, 1, false, false},   {0, 17, 1, false, false}, {0, 63, 1, false, false},
-      {1, 0, 0, true, false},    {1, 4, 0, true, false},   {1, 5, 0, true, false},
-      {1, 35, 2, false, false},  {1, 43, 2, false, false}, {1, 17, 0, false, true},
-      {1, 8, 0, true, false},    // outside the subset: one step, refused by the outputs
-      {2, 35, 0, true, false},   {2, 43, 0, true, false},
+      {0, 0, 1, false, false}, {0, 17, 1, false, false}, {0, 63, 1, false, false}, {1, 0, 0, true, false},
+      {1, 4, 0, true, false},  {1, 5, 0, true, false},   {1, 35, 2, false, false}, {1, 43, 2, false, false},
+      {1, 17, 0, false, true}, {1, 8, 0, true, false},  // outside the subset: one step, refused by the outputs
+      {2, 35, 0, true, false}, {2, 43, 0, true, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "estado " << c.estado << " codop " << c.codop);

@@ -14,7 +14,8 @@ std::array<TInfoInstruccion, NumInstrucciones> Tabla(std::initializer_list<std::
   auto t = TablaInstrucciones;
   for (auto& e : t) e.Contador = 0;
   for (auto [mnemonico, n] : usos) {
-    auto e = std::find_if(t.begin(), t.end(), [&](const TInfoInstruccion& x) { return !std::strcmp(x.Mnemonico, mnemonico); });
+    auto e = std::find_if(t.begin(), t.end(),
+                          [&](const TInfoInstruccion& x) { return !std::strcmp(x.Mnemonico, mnemonico); });
     EXPECT_NE(e, t.end()) << mnemonico;
     if (e != t.end()) e->Contador = n;
   }
@@ -31,43 +32,51 @@ TEST(InformeEstadisticas, WithNoInstructionItIsThreeLines) {
 // SLTU counts as SLT; TRAP is never listed; subset instructions that never ran
 // are; the others only when they ran, two a line, the last one alone.
 TEST(InformeEstadisticas, AFullReport) {
-  const auto t = Tabla({{"beqz", 11}, {"lw", 8}, {"sw", 1}, {"sltu", 2}, {"add", 17}, {"sub", 5}, {"slt", 1},
-                        {"trap", 1}, {"addi", 3}, {"lhi", 1}, {"or", 2}});
-  EXPECT_EQ(InformeEstadisticas("suma.s", 100, 300, 150, t),
-            (Lineas{
-                "Nombre de programa: suma.s",
-                "",
-                "1) Número de instrucciones ejecutadas : 100",
-                "    a)Accesos a memoria : 9",
-                "        * Lecturas      : 8",
-                "        * Escrituras    : 1",
-                "",
-                "    b) Aritméticas      : 25",
-                "        * Suma  (add)   : 17",
-                "        * Resta (sub)   : 5",
-                "        * SLT           : 3",
-                "",
-                "    c) Saltos           : 11",
-                "",
-                "",
-                "2) Recuento de instrucciones individuales.",
-                "   *SUBDLX",
-                "          beqz      11      bnez       0",
-                "            lw       8        sw       1",
-                "          sltu       2       add      17",
-                "           sub       5       slt       1",
-                "",
-                "   *Otras",
-                "          addi       3       lhi       1",
-                "            or       2",
-                "",
-                "3) Medidas para 300 ciclos",
-                "   * Tiempo de programa       [T] : 150",
-                "   * Instrucciones ejecutadas [N] : 100",
-                "",
-                "   * CPI (C/N)                    : 3.000",
-                "   * Tiempo ciclo (C/T)           : 2.000 ms",
-            }));
+  const auto t = Tabla({{"beqz", 11},
+                        {"lw", 8},
+                        {"sw", 1},
+                        {"sltu", 2},
+                        {"add", 17},
+                        {"sub", 5},
+                        {"slt", 1},
+                        {"trap", 1},
+                        {"addi", 3},
+                        {"lhi", 1},
+                        {"or", 2}});
+  EXPECT_EQ(InformeEstadisticas("suma.s", 100, 300, 150, t), (Lineas{
+                                                                 "Nombre de programa: suma.s",
+                                                                 "",
+                                                                 "1) Número de instrucciones ejecutadas : 100",
+                                                                 "    a)Accesos a memoria : 9",
+                                                                 "        * Lecturas      : 8",
+                                                                 "        * Escrituras    : 1",
+                                                                 "",
+                                                                 "    b) Aritméticas      : 25",
+                                                                 "        * Suma  (add)   : 17",
+                                                                 "        * Resta (sub)   : 5",
+                                                                 "        * SLT           : 3",
+                                                                 "",
+                                                                 "    c) Saltos           : 11",
+                                                                 "",
+                                                                 "",
+                                                                 "2) Recuento de instrucciones individuales.",
+                                                                 "   *SUBDLX",
+                                                                 "          beqz      11      bnez       0",
+                                                                 "            lw       8        sw       1",
+                                                                 "          sltu       2       add      17",
+                                                                 "           sub       5       slt       1",
+                                                                 "",
+                                                                 "   *Otras",
+                                                                 "          addi       3       lhi       1",
+                                                                 "            or       2",
+                                                                 "",
+                                                                 "3) Medidas para 300 ciclos",
+                                                                 "   * Tiempo de programa       [T] : 150",
+                                                                 "   * Instrucciones ejecutadas [N] : 100",
+                                                                 "",
+                                                                 "   * CPI (C/N)                    : 3.000",
+                                                                 "   * Tiempo ciclo (C/T)           : 2.000 ms",
+                                                             }));
 }
 
 TEST(InformeEstadisticas, OnlySubsetInstructionsLeaveOtrasEmpty) {
@@ -101,10 +110,8 @@ TEST(InformeEstadisticas, ListsFollowTheTableGiven) {
   const Lineas l = InformeEstadisticas("p", 12, 48, 6, t);
   const auto subdlx = std::find(l.begin(), l.end(), "   *SUBDLX");
   ASSERT_NE(subdlx, l.end());
-  EXPECT_EQ(Lineas(subdlx + 1, subdlx + 5), (Lineas{"           add       4muylargomn       7",
-                                                    "            lw       0",
-                                                    "",
-                                                    "   *Otras"}));
+  EXPECT_EQ(Lineas(subdlx + 1, subdlx + 5),
+            (Lineas{"           add       4muylargomn       7", "            lw       0", "", "   *Otras"}));
   EXPECT_EQ(*(subdlx + 5), "");  // xor never ran
   EXPECT_EQ(l[3], "    a)Accesos a memoria : 0");
   EXPECT_EQ(l[7], "    b) Aritméticas      : 4");

@@ -14,7 +14,10 @@ TEST(ListaBreakPoint, TextFormRoundTrip) {
   TListaBreakPoint l;
   l.Anade(16, true, TBreakPoint::WatchDatos, true);
   l.Anade(8192, false, TBreakPoint::Instruccion);
-  EXPECT_EQ(Texto(l), "000002" "000000101" "000020000");
+  EXPECT_EQ(Texto(l),
+            "000002"
+            "000000101"
+            "000020000");
 
   TListaBreakPoint r;
   r.Anade(5, true, 0);

@@ -213,7 +213,10 @@ TEST_F(Memorias, DataMemoryReadsWordsMostSignificantByteFirst) {
   EXPECT_EQ(m.Salida(1)->FValor, 0x12345678u);
   EXPECT_EQ(md.LeePalabra(0x100C), 0xA1A2A3A4u);
 
-  struct { uint32_t direccion; const char* texto; } malos[] = {
+  struct {
+    uint32_t direccion;
+    const char* texto;
+  } malos[] = {
       {0x1002, "Direccion 0x00001002 no alineada a frontera de palabra."},
       {0x1014, " Error de lectura. Direccion 0x00001014 no valida"},
       {0x8000, " Error de lectura. Direccion 0x00008000 no valida"},  // stack, not data
@@ -228,8 +231,7 @@ TEST_F(Memorias, DataMemoryReadsWordsMostSignificantByteFirst) {
   Montaje::Pon(m.Control(1), 1);
   Montaje::Pon(m.Control(2), 1);
   Montaje::Pon(m.Entrada(1), 0x1000);
-  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { md.Execute(); }),
-            "No se puede leer y escribir en MD en el mismo ciclo");
+  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { md.Execute(); }), "No se puede leer y escribir en MD en el mismo ciclo");
 }
 
 TEST_F(Memorias, DataMemoryWritesAtTheClockEdge) {
@@ -281,8 +283,8 @@ TEST_F(Memorias, WatchesFireByKindOncePerEntryBeforeTheAccess) {
   FLista.Anade(0x1004, true, TBreakPoint::WatchPila);  // a stack watch on a data address
 
   Ciclo(datos, 0x1000);
-  EXPECT_EQ(FAvisos->Textos(), (std::vector<std::string>{"Watch en dirección 0x00001000",
-                                                        "Watch en dirección 0x00001000"}));
+  EXPECT_EQ(FAvisos->Textos(),
+            (std::vector<std::string>{"Watch en dirección 0x00001000", "Watch en dirección 0x00001000"}));
   EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::PuntoParada);
   EXPECT_FALSE(FTemporizador.FActivo);
   EXPECT_EQ(datos.Salida(1)->FValor, 0x12345678u);  // the read still happens
@@ -329,7 +331,15 @@ TEST_F(Memorias, WatchesFireByKindOncePerEntryBeforeTheAccess) {
 }
 
 TEST_F(Memorias, DataWindowsCaptionsByZoneAndView) {
-  struct { bool pila; int32_t inicio; bool logica; const char* corto; const char* titulo; int contexto; bool interrupciones; } casos[] = {
+  struct {
+    bool pila;
+    int32_t inicio;
+    bool logica;
+    const char* corto;
+    const char* titulo;
+    int contexto;
+    bool interrupciones;
+  } casos[] = {
       {true, 0x8000, true, "M.P.Log.#1", "Memoria de Pila #1  - Vista Logica", 57, false},
       {true, 0x8000, false, "M.P.Fis.#1", "Memoria de Pila #1  - Vista Física", 52, false},
       {false, 0, true, "M.D.Log.#1int", "Memoria de Datos #1 [Interrupciones]  - Vista Logica", 58, true},

@@ -166,10 +166,10 @@ TEST_F(ElementosMicro, ElDecodificadorDaLaMicrodireccion) {
     Flag fichero;
   };
   const Caso casos[] = {
-      {1, 0, 0x20, 0, 2, 0},  {0, 0, 0x20, 1, 2, 0},  {0, 0, 0x22, 0, 4, 0},  {1, 0, 0x12, 0, 5, 0},
-      {0, 35, 0, 0, 10, 0},   {1, 43, 0x20, 0, 8, 0}, {0, 4, 0, 0, 15, 0},    {0, 4, 0, 1, 16, 0},
-      {1, 5, 0, 0, 11, 0},    {1, 5, 0, 1, 10, 0},    {0, 17, 0, 0, -1, 0},   {1, 8, 0, 0, 0, 1},
-      {0, 0, 0, 0, 0, 1},     {0, 63, 0x3F, 1, 0, 1},
+      {1, 0, 0x20, 0, 2, 0}, {0, 0, 0x20, 1, 2, 0},  {0, 0, 0x22, 0, 4, 0}, {1, 0, 0x12, 0, 5, 0},
+      {0, 35, 0, 0, 10, 0},  {1, 43, 0x20, 0, 8, 0}, {0, 4, 0, 0, 15, 0},   {0, 4, 0, 1, 16, 0},
+      {1, 5, 0, 0, 11, 0},   {1, 5, 0, 1, 10, 0},    {0, 17, 0, 0, -1, 0},  {1, 8, 0, 0, 0, 1},
+      {0, 0, 0, 0, 0, 1},    {0, 63, 0x3F, 1, 0, 1},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << int(c.largo) << " " << c.codigo << "/" << c.funcion);
@@ -216,9 +216,9 @@ TEST_F(ElementosMicro, LaMemoriaDeMicrocodigo) {
     std::vector<uint32_t> valores;
     for (int k = 1; k <= salidas; ++k) valores.push_back(m.Salida(k)->Consume());
     std::vector<uint32_t> esperado(salidas, 0);
-    esperado[8] = esperado[9] = 1;      // PC.wr, MD.wr
-    esperado[salidas - 2u] = 1;         // extender mode 1
-    esperado[salidas - 1u] = 1;         // next address 0
+    esperado[8] = esperado[9] = 1;  // PC.wr, MD.wr
+    esperado[salidas - 2u] = 1;     // extender mode 1
+    esperado[salidas - 1u] = 1;     // next address 0
     EXPECT_EQ(valores, esperado);
     EXPECT_EQ(Entorno.FInstruccionCompletada, 1);
     EXPECT_EQ(Entorno.FMicroDireccion, largo ? 9 : 14);

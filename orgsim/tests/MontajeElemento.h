@@ -9,8 +9,8 @@
 #include "ElemOrg.h"
 #include "Entorno.h"
 
-inline TConfEO ConfPrueba(uint8_t tipo, uint8_t entradas, uint8_t salidas, uint8_t controles,
-                          const char* nombre = "E", uint8_t ayuda = 0) {
+inline TConfEO ConfPrueba(uint8_t tipo, uint8_t entradas, uint8_t salidas, uint8_t controles, const char* nombre = "E",
+                          uint8_t ayuda = 0) {
   TConfEO c;
   c.Numero = 1;
   c.Tipo = tipo;

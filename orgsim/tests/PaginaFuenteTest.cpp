@@ -18,13 +18,16 @@ std::string Escribe(const std::string& nombre, const std::string& bytes) {
 }  // namespace
 
 TEST(PaginaFuente, LinesWithoutCarriageReturnsAndTheNameWithoutDirectory) {
-  struct { const char* bytes; std::vector<std::string> lineas; } casos[] = {
+  struct {
+    const char* bytes;
+    std::vector<std::string> lineas;
+  } casos[] = {
       {"add r1,r2,r3\r\ntrap 0\r\n", {"add r1,r2,r3", "trap 0"}},
       {"a\nb", {"a", "b"}},
       {"", {}},
       {"\n\n", {"", ""}},
-      {"; a\xF1o\n", {"; a\xC3\xB1o"}},             // Latin-1 becomes UTF-8
-      {"; a\xC3\xB1o\n", {"; a\xC3\xB1o"}},         // UTF-8 stays
+      {"; a\xF1o\n", {"; a\xC3\xB1o"}},      // Latin-1 becomes UTF-8
+      {"; a\xC3\xB1o\n", {"; a\xC3\xB1o"}},  // UTF-8 stays
   };
   for (auto& c : casos) {
     std::string ruta = Escribe("kesu_pagina_fuente.s", c.bytes);
@@ -41,8 +44,8 @@ TEST(PaginaFuente, AFileThatCannotBeReadSaysSo) {
   std::string tuberia = (std::filesystem::temp_directory_path() / "kesu_pagina_fuente_tuberia.s").string();
   std::remove(tuberia.c_str());
   ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
-  for (std::string ruta : {std::string("/nonexistent/dir/prog.s"), std::filesystem::temp_directory_path().string(),
-                           tuberia}) {
+  for (std::string ruta :
+       {std::string("/nonexistent/dir/prog.s"), std::filesystem::temp_directory_path().string(), tuberia}) {
     TPaginaFuente p = LeePaginaFuente(ruta);
     EXPECT_FALSE(p.Leido);
     EXPECT_EQ(p.Lineas, std::vector<std::string>{"No se puede leer el fichero " + ruta});

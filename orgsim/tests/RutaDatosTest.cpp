@@ -117,8 +117,8 @@ TEST_F(RutaDatos, AluAndAdderPaintTheirOliveBackgroundInTheWindowColour) {
     m.FElemento->Paint(l);
     Entorno.FColorVentana = 0xABCDEF;  // a later colour reaches the next paint
     m.FElemento->Paint(l);
-    EXPECT_EQ(l.FLlamadas, (std::vector<std::string>{"S 0,0 ALU 40x40 #008080->#123456",
-                                                     "S 0,0 ALU 40x40 #008080->#ABCDEF"}));
+    EXPECT_EQ(l.FLlamadas,
+              (std::vector<std::string>{"S 0,0 ALU 40x40 #008080->#123456", "S 0,0 ALU 40x40 #008080->#ABCDEF"}));
     LienzoGuion simple;  // a canvas that cannot swap colours gets the picture as it is
     m.FElemento->Paint(simple);
     EXPECT_EQ(simple.FLlamadas, std::vector<std::string>{"D 0,0 ALU 40x40"});
@@ -230,7 +230,10 @@ TEST_F(RutaDatos, RegisterBankReadsTwoRegistersAndWritesAtTheClockEdge) {
   EXPECT_EQ(m.Salida(1)->FValor, 30u);
   EXPECT_EQ(m.Salida(2)->FValor, 0xFFFFFFFFu);
 
-  struct { uint32_t control, n, valor; uint32_t r0, r7, r14; } casos[] = {
+  struct {
+    uint32_t control, n, valor;
+    uint32_t r0, r7, r14;
+  } casos[] = {
       {1, 7, 77, 0, 77, 0},
       {1, 0, 99, 0, 77, 0},  // R0 is never written through the datapath
       {1, 14, 0x8000, 0, 77, 0x8000},
@@ -264,7 +267,10 @@ TEST_F(RutaDatos, RegisterBankWaitsForBothNumbersAndRefusesBadOnes) {
   EXPECT_TRUE(m.Entrada(1)->TieneValor());
   EXPECT_FALSE(br.FEjecutado);
 
-  struct { uint32_t a, b; const char* texto; } malos[] = {
+  struct {
+    uint32_t a, b;
+    const char* texto;
+  } malos[] = {
       {32, 0, "Numero de registro incorrecto (32/0)"},
       {1, 0xFFFFFFFF, "Numero de registro incorrecto (1/-1)"},
   };

@@ -59,12 +59,12 @@ TEST_F(SimuCicloCorto, LosRegistrosDeEtapaLatchanEnSuEstado) {
     int ciclo, estado;
     uint32_t ra, rb, rt, dmar, rmd, mdr;
   } casos[] = {
-      {1, 0, 0, 0, 0, 0, 0, 0},           // LW r1: fetch
-      {3, 2, 0, 0x2000, 0, 0, 0, 0},      // RA := r0, RB := immediate
-      {4, 3, 0, 0x2000, 0, 0x2000, 0, 0}, // DMAR := RA + RB
-      {5, 4, 0, 0x2000, 0, 0x2000, 5, 0}, // RMD := memory word
-      {13, 2, 5, 7, 0, 0x2004, 7, 0},     // ADD: RA := r1, RB := r2
-      {14, 3, 5, 7, 12, 0x2004, 7, 0},    // RT := RA + RB
+      {1, 0, 0, 0, 0, 0, 0, 0},            // LW r1: fetch
+      {3, 2, 0, 0x2000, 0, 0, 0, 0},       // RA := r0, RB := immediate
+      {4, 3, 0, 0x2000, 0, 0x2000, 0, 0},  // DMAR := RA + RB
+      {5, 4, 0, 0x2000, 0, 0x2000, 5, 0},  // RMD := memory word
+      {13, 2, 5, 7, 0, 0x2004, 7, 0},      // ADD: RA := r1, RB := r2
+      {14, 3, 5, 7, 12, 0x2004, 7, 0},     // RT := RA + RB
       {17, 2, 0, 0x2008, 12, 0x2004, 7, 0},
       {18, 3, 0, 0x2008, 12, 0x2008, 7, 12},  // SW: DMAR and MDR := r3
   };

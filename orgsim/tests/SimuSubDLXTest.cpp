@@ -309,8 +309,7 @@ TEST_F(SimuSubDLXTest, OrganizacionQueSeEstabilizaEnVariasPasadas) {
   // Each shifter is fed by the next one in the list, the last by a constant:
   // the third runs in the first pass, the second in the second, the first in
   // the third.
-  AnadeDesplazadores(Ruta(".rd"), {"Primero", "Segundo", "Tercero"},
-                     {{26, 25}, {27, 26}, {0, 27, true, 1}, {25, 0}});
+  AnadeDesplazadores(Ruta(".rd"), {"Primero", "Segundo", "Tercero"}, {{26, 25}, {27, 26}, {0, 27, true, 1}, {25, 0}});
   auto& s = Carga({ADD(1, 0, 0), TRAP()});
   s.EjecutarCiclo();
   EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::Ninguno);

@@ -29,7 +29,11 @@ TEST(FormatoElemento, EntriesOverrideTheDefaults) {
 }
 
 TEST(VistaBancoRegistros, NewValueTexts) {
-  struct { const char* texto; bool vale; uint32_t valor; } casos[] = {
+  struct {
+    const char* texto;
+    bool vale;
+    uint32_t valor;
+  } casos[] = {
       {"0x1F", true, 0x1F},
       {"0xFFFFFFFF", true, 0xFFFFFFFF},
       {"-2147483648", true, 0x80000000},

@@ -14,8 +14,8 @@ class VistaMemoria : public ::testing::Test {
 protected:
   void SetUp() override {
     ReiniciaEntorno();
-    FPalabras = {{0x100, 0x20010005}, {0x104, 0x44000000}, {0x1000, 0x41424344}, {0x1004, 0x20202020},
-                 {0x1008, 0x80FF3031}};
+    FPalabras = {
+        {0x100, 0x20010005}, {0x104, 0x44000000}, {0x1000, 0x41424344}, {0x1004, 0x20202020}, {0x1008, 0x80FF3031}};
     FEtiquetas.Anade("main", 0x100, 2);
     FEtiquetas.Anade("tabla", 0x1000, 1);
   }
@@ -39,13 +39,12 @@ protected:
 }  // namespace
 
 TEST_F(VistaMemoria, RowsAndWindowHeight) {
-  struct { int32_t inicio, fin, filas, alto; } casos[] = {
+  struct {
+    int32_t inicio, fin, filas, alto;
+  } casos[] = {
       {0x1000, 0x1028, 10, 212},  // 11 x 385 / 22 = 192.5, truncated, plus 20
       {0x1000, 0x1029, 11, 230},  // a partial last word is a row
-      {0x1000, 0x102B, 11, 230},
-      {0, 88, 22, 385},
-      {0, 4000, 1000, 385},
-      {0x100, 0x100, 0, 37},
+      {0x1000, 0x102B, 11, 230}, {0, 88, 22, 385}, {0, 4000, 1000, 385}, {0x100, 0x100, 0, 37},
   };
   for (auto& c : casos) {
     TVistaMemoriaDatos v;
@@ -192,7 +191,11 @@ TEST_F(VistaMemoria, LogicalViewShowsWhatTheCacheHolds) {
 }
 
 TEST_F(VistaMemoria, GoToAddressTexts) {
-  struct { const char* texto; const char* error; uint32_t direccion; } casos[] = {
+  struct {
+    const char* texto;
+    const char* error;
+    uint32_t direccion;
+  } casos[] = {
       {"0x1004", "", 0x1004},
       {"4100", "", 4100},
       {"0x2000", "El valor 0x2000 fuera de rango", 0},

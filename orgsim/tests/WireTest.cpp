@@ -5,8 +5,7 @@
 #include "Wire.h"
 
 namespace {
-TConfWire Conf(uint8_t tipo, int32_t inicial = 0, uint8_t bits = 32, int32_t etiX = -1,
-               int32_t etiY = -1) {
+TConfWire Conf(uint8_t tipo, int32_t inicial = 0, uint8_t bits = 32, int32_t etiX = -1, int32_t etiY = -1) {
   TConfWire c;
   c.Numero = 3;
   c.Nombre = "ALUout";
@@ -147,9 +146,8 @@ TEST_F(Cables, ValueLabelGeometryAndPaint) {
   // The headless surface measures 5 pixels a character and 11 a line.
   EXPECT_EQ(arriba.Limites(), (TRectangulo{100, 181, 31, 20}));
   EXPECT_EQ(arriba.AltoTexto(), 12);
-  EXPECT_EQ(PintaControl(arriba), (std::vector<std::string>{
-                                       "L 0,12 0,19 #000000", "C 0,0 31x12 #000000 #FFFF00",
-                                       "T 1,1 ' 0x5A ' 1 #000000"}));
+  EXPECT_EQ(PintaControl(arriba), (std::vector<std::string>{"L 0,12 0,19 #000000", "C 0,0 31x12 #000000 #FFFF00",
+                                                            "T 1,1 ' 0x5A ' 1 #000000"}));
   TEtiWire abajo(100, 200, &FVentana, 1);
   abajo.SetTitulo("Read");
   abajo.SetBits(1);
@@ -187,11 +185,16 @@ TEST_F(Cables, MenuWithValueLabel) {
   TMenu& m = *w.FPopup;
   const std::string t = m.Name.substr(9);
   EXPECT_EQ(m.Name, "WirePopUp" + t);
-  struct Item { const char* caption; const char* nombre; int ayuda; bool habilitado; };
-  const Item esperados[] = {{"Monitorizar", "miNotif", 50, true}, {"-", "", 0, true},
-                            {"Hexadecimal", "miHexa", 51, false}, {"Entero", "miEnt", 52, false},
-                            {"Natural", "miNat", 53, false},      {"Binario", "miBin", 54, false},
-                            {"ASCII", "miASCII", 55, false},      {"-", "", 0, true},
+  struct Item {
+    const char* caption;
+    const char* nombre;
+    int ayuda;
+    bool habilitado;
+  };
+  const Item esperados[] = {{"Monitorizar", "miNotif", 50, true},    {"-", "", 0, true},
+                            {"Hexadecimal", "miHexa", 51, false},    {"Entero", "miEnt", 52, false},
+                            {"Natural", "miNat", 53, false},         {"Binario", "miBin", 54, false},
+                            {"ASCII", "miASCII", 55, false},         {"-", "", 0, true},
                             {"Contenido", "miContenido_w", 33, true}};
   ASSERT_EQ(m.Items.size(), std::size(esperados));
   for (size_t i = 0; i < m.Items.size(); ++i) {

@@ -21,8 +21,8 @@ void AnchoParaElTitulo(QMessageBox& caja) {
   letra.setBold(true);
   const int ancho = QFontMetrics(letra).horizontalAdvance(caja.windowTitle()) + 160;
   if (auto* rejilla = qobject_cast<QGridLayout*>(caja.layout()))
-    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), rejilla->rowCount(), 0,
-                     1, rejilla->columnCount());
+    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), rejilla->rowCount(), 0, 1,
+                     rejilla->columnCount());
 }
 }  // namespace
 
@@ -37,8 +37,7 @@ RespuestaAviso AvisosQt::Caja(TipoAviso tipo, const std::string& texto, BotonesA
     case TipoAviso::Pregunta: caja.setIcon(QMessageBox::Question); break;
     case TipoAviso::Simple: caja.setIcon(QMessageBox::NoIcon); break;
   }
-  caja.setWindowTitle(titulo.empty() ? QApplication::applicationDisplayName()
-                                     : QString::fromStdString(titulo));
+  caja.setWindowTitle(titulo.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(titulo));
   caja.setText(QString::fromStdString(texto));
   switch (botones) {
     case BotonesAviso::Ok: caja.setStandardButtons(QMessageBox::Ok); break;
@@ -46,9 +45,7 @@ RespuestaAviso AvisosQt::Caja(TipoAviso tipo, const std::string& texto, BotonesA
     case BotonesAviso::SiNoCancelar:
       caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
-    case BotonesAviso::OkCancelar:
-      caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-      break;
+    case BotonesAviso::OkCancelar: caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
   }
   caja.setButtonText(QMessageBox::Ok, "OK");
   caja.setButtonText(QMessageBox::Yes, "&Sí");

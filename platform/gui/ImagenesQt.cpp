@@ -34,9 +34,8 @@ QPixmap Placeholder(const std::string& nombre, QSize tam) {
 QPixmap DibujoDe(const Imagenes* lib, const std::string& nombre, QSize tamPlaceholder) {
   if (lib != nullptr) {
     // Working elements switch pictures every cycle: decode each name once.
-    const QString clave = QStringLiteral("kesudib/%1/%2")
-                              .arg(reinterpret_cast<quintptr>(lib))
-                              .arg(QString::fromStdString(nombre));
+    const QString clave =
+        QStringLiteral("kesudib/%1/%2").arg(reinterpret_cast<quintptr>(lib)).arg(QString::fromStdString(nombre));
     QPixmap p;
     if (QPixmapCache::find(clave, &p)) return p;
     const std::string png = lib->Png(nombre);

@@ -24,6 +24,6 @@ QIcon IconoBoton(const Imagenes* lib, const std::string& nombre);
 inline constexpr int kLadoMaximoPlaceholder = 1024;
 QPixmap Placeholder(const std::string& nombre, QSize tam = {});
 
-// A copy of the picture with every opaque pixel of colour de painted a; used for the transparent colours of the pictures (silver grid cells, the
-// olive background of the ALU and the adders).
+// A copy of the picture with every opaque pixel of colour de painted a; used for the transparent colours of the
+// pictures (silver grid cells, the olive background of the ALU and the adders).
 QPixmap SustituyeColor(const QPixmap& dibujo, QColor de, QColor a);

@@ -51,8 +51,7 @@ QPrinter& ImpresoraCompartida() {
 
 // ---- printing
 
-void ImpresoraQt::ImprimeEn(QPrinter& impresora, const std::string& titulo,
-                            const std::vector<std::string>& lineas) {
+void ImpresoraQt::ImprimeEn(QPrinter& impresora, const std::string& titulo, const std::vector<std::string>& lineas) {
   impresora.setDocName(Q(titulo));
   QPainter pintor;
   if (!pintor.begin(&impresora)) {
@@ -134,14 +133,14 @@ void AyudaQt::Crea() {
     if (!url.path().isEmpty()) ruta = S(QFileInfo(QFileInfo(Q(FRuta)).dir(), url.path()).absoluteFilePath());
     bool numero = false;
     int contexto = url.fragment().toInt(&numero);
-    if (ruta != FRuta || numero) Abre(ruta, numero ? contexto : 0);
-    else FNavegador->scrollToAnchor(url.fragment());
+    if (ruta != FRuta || numero)
+      Abre(ruta, numero ? contexto : 0);
+    else
+      FNavegador->scrollToAnchor(url.fragment());
   });
 }
 
-void AyudaQt::Aviso(const std::string& linea) {
-  FNavegador->setPlainText(Q(linea));
-}
+void AyudaQt::Aviso(const std::string& linea) { FNavegador->setPlainText(Q(linea)); }
 
 void AyudaQt::Abre(const std::string& rutaFichero, int contexto) {
   Crea();
@@ -211,8 +210,8 @@ namespace {
 QWidget* Dueno() { return QApplication::activeWindow(); }
 }  // namespace
 
-std::string SelectoresQt::AbreFichero(const std::string& titulo, const std::string& inicial,
-                                      const std::string& filtro, const std::string& extension) {
+std::string SelectoresQt::AbreFichero(const std::string& titulo, const std::string& inicial, const std::string& filtro,
+                                      const std::string& extension) {
   QFileDialog dialogo(Dueno(), Q(titulo), Q(inicial), Q(filtro));
   dialogo.setAcceptMode(QFileDialog::AcceptOpen);
   dialogo.setFileMode(QFileDialog::ExistingFile);
@@ -224,8 +223,7 @@ std::string SelectoresQt::AbreFichero(const std::string& titulo, const std::stri
 std::vector<std::string> SelectoresQt::AbreFicheros(const std::string& titulo, const std::string& inicial,
                                                     const std::string& filtro) {
   std::vector<std::string> r;
-  for (const QString& f : QFileDialog::getOpenFileNames(Dueno(), Q(titulo), Q(inicial), Q(filtro)))
-    r.push_back(S(f));
+  for (const QString& f : QFileDialog::getOpenFileNames(Dueno(), Q(titulo), Q(inicial), Q(filtro))) r.push_back(S(f));
   return r;
 }
 

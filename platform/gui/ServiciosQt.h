@@ -24,8 +24,7 @@ class ImpresoraQt : public IImpresora {
 public:
   bool Imprime(const std::string& titulo, const std::vector<std::string>& lineas) override;
   // Prints on the given printer (PDF files included); raises EInOutError.
-  static void ImprimeEn(QPrinter& impresora, const std::string& titulo,
-                        const std::vector<std::string>& lineas);
+  static void ImprimeEn(QPrinter& impresora, const std::string& titulo, const std::vector<std::string>& lineas);
 };
 
 // One help window for the whole program, reused by every request.

@@ -6,7 +6,7 @@ inline QApplication& Aplicacion() {
   static int argc = 1;
   static char nombre[] = "kesu_gui_tests";
   static char* argv[] = {nombre, nullptr};
-  static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                      : new QApplication(argc, argv);
+  static QApplication* app =
+      QApplication::instance() ? static_cast<QApplication*>(QApplication::instance()) : new QApplication(argc, argv);
   return *app;
 }

@@ -40,7 +40,8 @@ void MiraYCierra(D* d, F&& mira) {
 template <typename D>
 class EsperaDialogo {
 public:
-  explicit EsperaDialogo(std::function<void(D*)> mira, int limiteMs = 10000) : FMira(std::move(mira)), FLimite(limiteMs) {
+  explicit EsperaDialogo(std::function<void(D*)> mira, int limiteMs = 10000)
+      : FMira(std::move(mira)), FLimite(limiteMs) {
     QObject::connect(&FTimer, &QTimer::timeout, [this] { Comprueba(); });
     FReloj.start();
     FTimer.start(0);

@@ -31,7 +31,10 @@ TEST(DirectorioConfiguracion, FollowsTheEnvironment) {
       {"", "", "/h", "/h/.config/kesu/"},
       {nullptr, nullptr, "/h/", "/h/.config/kesu/"},
   };
-  auto guarda = [](const char* n) { const char* v = getenv(n); return v ? std::optional<std::string>(v) : std::nullopt; };
+  auto guarda = [](const char* n) {
+    const char* v = getenv(n);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
   auto pon = [](const char* n, const char* v) { v ? setenv(n, v, 1) : unsetenv(n); };
   auto k = guarda("KESU_CONFIG_DIR"), x = guarda("XDG_CONFIG_HOME"), h = guarda("HOME");
   for (auto& c : casos) {
@@ -75,4 +78,3 @@ TEST_F(FicheroIniTest, IniCreatesTheDirectoryAndReportsAFailedWrite) {
   EXPECT_FALSE(ini.Guarda(FDir + "fichero/KESU.ini"));  // the directory is a file
   EXPECT_EQ(LeeFichero(FDir + "fichero"), "x");
 }
-

@@ -17,8 +17,8 @@ TEST(Procesos, ExitStatusIsSignedEightBits) {
     std::vector<std::string> argumentos;
     int esperado;
   } casos[] = {
-      {{"0"}, 0}, {{"3"}, 3}, {{"127"}, 127}, {{"128"}, -128}, {{"254"}, -2}, {{"255"}, -1},
-      {{"senal"}, -1},  // killed by a signal
+      {{"0"}, 0},    {{"3"}, 3},    {{"127"}, 127},  {{"128"}, -128},
+      {{"254"}, -2}, {{"255"}, -1}, {{"senal"}, -1},  // killed by a signal
       {{}, 0},
   };
   for (auto& c : casos)

@@ -52,8 +52,8 @@ void Cascada(QMdiArea& area) {
   const QList<QMdiSubWindow*> ventanas = Abiertas(area, QMdiArea::StackingOrder);
   if (ventanas.isEmpty()) return;
   const QRect d = Dominio(area);
-  const int paso = std::max(
-      8, ventanas.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventanas.front()) + 4);
+  const int paso =
+      std::max(8, ventanas.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventanas.front()) + 4);
   // Back to the top left corner before a window would have too little room.
   const int vueltas = std::max(1, std::min(d.width(), d.height()) / 2 / paso);
   for (int i = 0; i < int(ventanas.size()); ++i) {

@@ -58,7 +58,8 @@ TColoresDlg::TColoresDlg(QWidget* propietario) : QDialog(propietario) {
       linea->addWidget(buscar);
       // One width for every caption, so the swatches of the three groups line up.
       auto* etiqueta = new QLabel(QString::fromUtf8(texto));
-      etiqueta->setMinimumWidth(etiqueta->fontMetrics().horizontalAdvance(QString::fromUtf8("Fondo Etiqueta señal")) + 8);
+      etiqueta->setMinimumWidth(etiqueta->fontMetrics().horizontalAdvance(QString::fromUtf8("Fondo Etiqueta señal")) +
+                                8);
       filas->addRow(etiqueta, linea);
       ++fila;
     }

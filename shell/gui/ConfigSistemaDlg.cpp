@@ -42,8 +42,7 @@ QGridLayout* Rejilla(QWidget* padre) {
 }
 }  // namespace
 
-TConfigSistemaDlg::TConfigSistemaDlg(QWidget* propietario, bool editable)
-    : QDialog(propietario), FLogica(editable) {
+TConfigSistemaDlg::TConfigSistemaDlg(QWidget* propietario, bool editable) : QDialog(propietario), FLogica(editable) {
   setObjectName("ConfigSistemaDlg");
   setWindowTitle(QString::fromUtf8("Configuración Elementos de Sistema"));
   PonContextoAyuda(this, ContextoAyuda);
@@ -90,8 +89,8 @@ TConfigSistemaDlg::TConfigSistemaDlg(QWidget* propietario, bool editable)
     auto* capa = new QVBoxLayout(m_tsCache);
     auto* arriba = new QGridLayout;
     arriba->setColumnStretch(3, 1);
-    m_cbTamBloqueCache = Lista(C::TamBloque, "m_cbTamBloqueCache", TConfigSistema::kTamBloques,
-                               std::size(TConfigSistema::kTamBloques));
+    m_cbTamBloqueCache =
+        Lista(C::TamBloque, "m_cbTamBloqueCache", TConfigSistema::kTamBloques, std::size(TConfigSistema::kTamBloques));
     m_cbNumBloquesCache = Lista(C::NumBloques, "m_cbNumBloquesCache", TConfigSistema::kNumBloques,
                                 std::size(TConfigSistema::kNumBloques));
     Fila(arriba, 0, "Tamaño de bloque", m_cbTamBloqueCache, "bytes");
@@ -184,7 +183,8 @@ TConfigSistemaDlg::TConfigSistemaDlg(QWidget* propietario, bool editable)
   }
 
   // Read-only shows every page: only their fields are disabled.
-  for (auto [campo, control] : FControles) control->setEnabled(FLogica.Editable(campo) || TConfigSistema::EsLectura(campo));
+  for (auto [campo, control] : FControles)
+    control->setEnabled(FLogica.Editable(campo) || TConfigSistema::EsLectura(campo));
   m_pcPageControl->setCurrentWidget(m_tsTemporizador);
 
   auto* botones = new QDialogButtonBox(this);

@@ -12,8 +12,7 @@
 TInicioFrm::TInicioFrm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("InicioFrm");
   setFixedSize(460, 260);
-  if (QScreen* pantalla = QGuiApplication::primaryScreen())
-    move(pantalla->geometry().center() - rect().center());
+  if (QScreen* pantalla = QGuiApplication::primaryScreen()) move(pantalla->geometry().center() - rect().center());
 }
 
 void TInicioFrm::paintEvent(QPaintEvent*) {

@@ -259,15 +259,13 @@ void TMainWin::CreaMenus() {
   // F1 on an open menu: the topic of the highlighted command, else its menu's.
   PonContextoAyuda(ejecucion, TemaAyuda::BarraHerramientas);
   PonContextoAyuda(ventanas, TemaAyuda::BarraHerramientas);
-  for (auto [a, tema] : {std::pair{m_miEstadisticas, TemaAyuda::Estadisticas},
-                         std::pair{m_miEstadoEjecucion, TemaAyuda::EstadoEjecucion},
-                         std::pair{m_miControlRetardo, TemaAyuda::Retardo},
-                         std::pair{m_miMemoriaLogica, TemaAyuda::MapaMemoriaLogica},
-                         std::pair{m_miDirectorios, TemaAyuda::Directorios},
-                         std::pair{m_miElementosSistema, TemaAyuda::ConfiguracionSistema},
-                         std::pair{m_miColores, TemaAyuda::Colores},
-                         std::pair{m_miUCAbierta, TemaAyuda::OrganizacionSubDLX},
-                         std::pair{m_miMontador, TemaAyuda::Montador}, std::pair{m_miPasrin, TemaAyuda::Montador}})
+  for (auto [a, tema] :
+       {std::pair{m_miEstadisticas, TemaAyuda::Estadisticas},
+        std::pair{m_miEstadoEjecucion, TemaAyuda::EstadoEjecucion}, std::pair{m_miControlRetardo, TemaAyuda::Retardo},
+        std::pair{m_miMemoriaLogica, TemaAyuda::MapaMemoriaLogica}, std::pair{m_miDirectorios, TemaAyuda::Directorios},
+        std::pair{m_miElementosSistema, TemaAyuda::ConfiguracionSistema}, std::pair{m_miColores, TemaAyuda::Colores},
+        std::pair{m_miUCAbierta, TemaAyuda::OrganizacionSubDLX}, std::pair{m_miMontador, TemaAyuda::Montador},
+        std::pair{m_miPasrin, TemaAyuda::Montador}})
     PonContextoAyuda(a, tema);
 
   Conecta(m_miCargaPrograma, &TMainWin::m_miCargaProgramaClick);
@@ -577,8 +575,8 @@ void TMainWin::m_miAcercaDeClick() {
 
 void TMainWin::m_miCargaProgramaClick() {
   MuestraEstado(kSeleccione);
-  const std::string f = Selectores().AbreFichero("Seleccione Programa a ejecutar", "",
-                                                 "Fuentes DLX (*.s *.asm);;Todos (*)", "s");
+  const std::string f =
+      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Fuentes DLX (*.s *.asm);;Todos (*)", "s");
   if (f.empty())
     MuestraEstado(FControl.TextoDeEstado());  // the loaded program, if any, stays
   else
@@ -640,8 +638,8 @@ void TMainWin::m_miCargarKESClick() {
   Deshabilitada deshabilitada(*this);
   LiberaPrograma();
   MuestraEstado(kSeleccione);
-  const std::string f = Selectores().AbreFichero("Seleccione Programa a ejecutar", "",
-                                                 "Programa KESU (*.kes);;Todos (*)", "kes");
+  const std::string f =
+      Selectores().AbreFichero("Seleccione Programa a ejecutar", "", "Programa KESU (*.kes);;Todos (*)", "kes");
   if (f.empty())
     FControl.CambiaEstado(TEstadoKESU::SinPrograma);
   else

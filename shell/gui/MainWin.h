@@ -77,10 +77,9 @@ public:
 
   // Menu items; each tool button shares its item's action.
   QAction *m_miCargaPrograma, *m_miCargarKES, *m_miSalir;
-  QAction *m_miCiclo, *m_miInstruccion, *m_miCompleta, *m_miRetardada, *m_miParada, *m_miTerminar,
-      *m_miReEjecucion;
-  QAction *m_miEstadisticas, *m_miEstadoEjecucion, *m_miControl, *m_miControlRetardo, *m_miMemoriaLogica,
-      *m_miMosaico, *m_miCascada;
+  QAction *m_miCiclo, *m_miInstruccion, *m_miCompleta, *m_miRetardada, *m_miParada, *m_miTerminar, *m_miReEjecucion;
+  QAction *m_miEstadisticas, *m_miEstadoEjecucion, *m_miControl, *m_miControlRetardo, *m_miMemoriaLogica, *m_miMosaico,
+      *m_miCascada;
   QAction *m_miDirectorios, *m_miElementosSistema, *m_miColores, *m_miImpresora, *m_miUCAbierta;
   QAction *m_miMicroCorto, *m_miMicroLargo, *m_miMontador, *m_miPasrin;
   QAction *m_miAyudaOnLine, *m_miAyudaEO, *m_miAyudaES, *m_miAyudaDLX, *m_miAcercaDe;

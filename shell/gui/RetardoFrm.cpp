@@ -10,8 +10,7 @@
 #include "TeclaAyuda.h"
 #include "UtilidadesSistema.h"
 
-TRetardoFrm::TRetardoFrm(QWidget* propietario)
-    : QWidget(propietario, Qt::Tool | Qt::WindowStaysOnTopHint) {
+TRetardoFrm::TRetardoFrm(QWidget* propietario) : QWidget(propietario, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName("RetardoFrm");
   setWindowTitle("Control del Retardo");
   PonContextoAyuda(this, ContextoAyuda);

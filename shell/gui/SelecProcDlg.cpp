@@ -108,8 +108,8 @@ void TSelecProcDlg::Inicializa() {
 
 void TSelecProcDlg::Habilita() {
   if (m_cbDLXint->isChecked()) {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_rbCableada, m_rbMicroprogramada, m_rbCicloCorto,
-                                                      m_rbCicloLargo, m_efMicroprograma, m_pbMicroprograma})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_rbCableada, m_rbMicroprogramada, m_rbCicloCorto, m_rbCicloLargo,
+                                                      m_efMicroprograma, m_pbMicroprograma})
       w->setEnabled(false);
     return;
   }
@@ -130,8 +130,7 @@ void TSelecProcDlg::Habilita() {
 }
 
 void TSelecProcDlg::Examina() {
-  std::string f =
-      Selectores().AbreFichero("", Entorno.FDirMicrocodigo, "Micro-código (*.mcd);;Todos (*)", "mcd");
+  std::string f = Selectores().AbreFichero("", Entorno.FDirMicrocodigo, "Micro-código (*.mcd);;Todos (*)", "mcd");
   if (!f.empty()) m_efMicroprograma->setText(QString::fromStdString(f));
 }
 

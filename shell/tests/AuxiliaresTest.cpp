@@ -72,8 +72,11 @@ TEST_F(AuxiliaresTest, AMissingOrNonExecutableProgramIsNamedInAPlainBox) {
     EXPECT_EQ(FAvisos->FCajas[0].tipo, TipoAviso::Simple);
     EXPECT_EQ(FAvisos->FCajas[0].texto,
               "Falta alguno de los ficheros binarios necesarios para la compilacion.\n"
-              "Compruebe que " + std::string(programa) + " se encuentra en el directorio de ejecutables\n"
-              "auxiliares " + Entorno.FDirEjecutables);
+              "Compruebe que " +
+                  std::string(programa) +
+                  " se encuentra en el directorio de ejecutables\n"
+                  "auxiliares " +
+                  Entorno.FDirEjecutables);
   }
   EXPECT_FALSE(fs::exists(FDir + "argumentos"));
 }

@@ -38,10 +38,10 @@ protected:
   void SetUp() override {
     ReiniciaEntorno();
     TColor c = 1;
-    for (TColor TEntorno::*f : {&TEntorno::FColorControlInactivo, &TEntorno::FColorControlActivo,
-                                &TEntorno::FColorBusInactivo, &TEntorno::FColorBusActivo,
-                                &TEntorno::FColorDatosInactivo, &TEntorno::FColorDatosActivo,
-                                &TEntorno::FColorEtiqueta, &TEntorno::FColorVentana, &TEntorno::FColorCortocircuito})
+    for (TColor TEntorno::*f :
+         {&TEntorno::FColorControlInactivo, &TEntorno::FColorControlActivo, &TEntorno::FColorBusInactivo,
+          &TEntorno::FColorBusActivo, &TEntorno::FColorDatosInactivo, &TEntorno::FColorDatosActivo,
+          &TEntorno::FColorEtiqueta, &TEntorno::FColorVentana, &TEntorno::FColorCortocircuito})
       Entorno.*f = c++;
   }
   TPropietarioSinPantalla FPropietario;

@@ -172,15 +172,16 @@ TEST_F(ConfigSistemaTest, OkRunsEveryCheckInOrderThenTheMemoryTest) {
   EXPECT_FALSE(c.Sale(C::Sectores));
   c.Escribe(C::Cilindros, "99");
   EXPECT_TRUE(c.Acepta());
-  EXPECT_EQ(FAvisos->Textos(), (std::vector<std::string>{"Valor fuera de rango [2..8]", "Valor fuera de rango [2..40]"}));
+  EXPECT_EQ(FAvisos->Textos(),
+            (std::vector<std::string>{"Valor fuera de rango [2..8]", "Valor fuera de rango [2..40]"}));
 
   // A stack corrected to 32 over a memory of 16 keeps the dialog open.
   FAvisos->FCajas.clear();
   c.Escribe(C::TamMemoria, "16");
   c.Escribe(C::TamPila, "20");
   EXPECT_FALSE(c.Acepta());
-  EXPECT_EQ(FAvisos->Textos(), (std::vector<std::string>{"Valor fuera de rango [0..16]",
-                                                         "La configuracion de memoria no es correcta."}));
+  EXPECT_EQ(FAvisos->Textos(),
+            (std::vector<std::string>{"Valor fuera de rango [0..16]", "La configuracion de memoria no es correcta."}));
   FAvisos->FCajas.clear();
   c.Escribe(C::TamPila, "16");
   EXPECT_TRUE(c.Acepta());
@@ -192,11 +193,11 @@ TEST_F(ConfigSistemaTest, OkHandsBackEveryValueAndTheDerivedLatencies) {
   struct {
     TCampoSistema campo;
     const char* texto;
-  } escritos[] = {{C::LatenciaRafaga, "12"}, {C::RetardoVideo, "30"},  {C::TamMemoria, "128"},
-                  {C::TamPila, "16"},        {C::LatenciaMemoria, "4"}, {C::TamBloque, "8"},
-                  {C::NumBloques, "512"},    {C::CiclosIrq, "20"},      {C::Caras, "4"},
-                  {C::Cilindros, "3"},       {C::Sectores, "2"},        {C::BytesPorSector, "4096"},
-                  {C::FicheroDisco, "d.img"}, {C::LatenciaDisco, "1"},  {C::Transferencia, "2"},
+  } escritos[] = {{C::LatenciaRafaga, "12"},  {C::RetardoVideo, "30"},   {C::TamMemoria, "128"},
+                  {C::TamPila, "16"},         {C::LatenciaMemoria, "4"}, {C::TamBloque, "8"},
+                  {C::NumBloques, "512"},     {C::CiclosIrq, "20"},      {C::Caras, "4"},
+                  {C::Cilindros, "3"},        {C::Sectores, "2"},        {C::BytesPorSector, "4096"},
+                  {C::FicheroDisco, "d.img"}, {C::LatenciaDisco, "1"},   {C::Transferencia, "2"},
                   {C::Posicionamiento, "3"}};
   for (auto& e : escritos) c.Escribe(e.campo, e.texto);
   c.Escribe(C::LatenciaPantalla, "999");  // a read-out takes nothing

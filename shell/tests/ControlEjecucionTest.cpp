@@ -29,7 +29,8 @@ struct TSimuladorGuion {
     Entorno.FInstruccionCompletada = 0;
     Entorno.FMotivoParada = TMotivoParada::Ninguno;
     if (FCiclos == FExcepcion) throw std::runtime_error("fallo");
-    if (FCiclos == FFalloEO) throw EFalloEO("La organizacion no se estabiliza: el elemento X no recibe todas sus entradas");
+    if (FCiclos == FFalloEO)
+      throw EFalloEO("La organizacion no se estabiliza: el elemento X no recibe todas sus entradas");
     if (FCiclos % FPorInstruccion == 0) {
       ++FInstruccionesHechas;
       Entorno.FInstruccionCompletada = 1;
@@ -140,12 +141,10 @@ TEST_F(ControlEjecucion, EachStateEnablesItsCommandsAndShowsItsText) {
     TGrupoOrden grupo;
     const char* porEstado;  // states 0 to 4
   } esperado[] = {
-      {TGrupoOrden::Archivo, "11011"},     {TGrupoOrden::Paso, "01000"},
-      {TGrupoOrden::Parada, "00100"},      {TGrupoOrden::Terminar, "01100"},
-      {TGrupoOrden::ReEjecucion, "01011"}, {TGrupoOrden::Ventanas, "01111"},
-      {TGrupoOrden::Directorios, "10011"}, {TGrupoOrden::Colores, "11000"},
-      {TGrupoOrden::UC, "01100"},          {TGrupoOrden::Sistema, "10011"},
-      {TGrupoOrden::MemoriaLogica, "00000"},  // the simulator is SubDLX
+      {TGrupoOrden::Archivo, "11011"},     {TGrupoOrden::Paso, "01000"},          {TGrupoOrden::Parada, "00100"},
+      {TGrupoOrden::Terminar, "01100"},    {TGrupoOrden::ReEjecucion, "01011"},   {TGrupoOrden::Ventanas, "01111"},
+      {TGrupoOrden::Directorios, "10011"}, {TGrupoOrden::Colores, "11000"},       {TGrupoOrden::UC, "01100"},
+      {TGrupoOrden::Sistema, "10011"},     {TGrupoOrden::MemoriaLogica, "00000"},  // the simulator is SubDLX
   };
   const char* textos[] = {"Para ejecutar un programa despliegue el menu ARCHIVO ", "KESU en espera",
                           "KESU Ejecutando el programa", "Final de ejecucion del programa",
@@ -156,8 +155,7 @@ TEST_F(ControlEjecucion, EachStateEnablesItsCommandsAndShowsItsText) {
     EXPECT_EQ(Ultimo(), textos[e]);
     EXPECT_EQ(FControl.EditaSistema(), esperado[9].porEstado[e] == '1') << e;
     for (auto& f : esperado)
-      EXPECT_EQ(FVista.FHabilitado.at(f.grupo), f.porEstado[e] == '1')
-          << "grupo " << int(f.grupo) << " estado " << e;
+      EXPECT_EQ(FVista.FHabilitado.at(f.grupo), f.porEstado[e] == '1') << "grupo " << int(f.grupo) << " estado " << e;
   }
   EXPECT_EQ(Cajas(), std::vector<std::string>{"Fin de Simulacion"});  // state 3 only
 
@@ -422,8 +420,9 @@ TEST_F(ControlEjecucion, ReRunWhoseResetFailsSaysWhyAndLeavesTheProgramAsItWas) 
     FAvisos->FCajas.clear();
     s.FFalloReinicio = "Los campos del fichero m.mcd deben ser binarios (línea 12)";
     FControl.ReEjecucion();
-    EXPECT_EQ(Cajas(), (std::vector<std::string>{
-                           "Error en programa de usuario : Los campos del fichero m.mcd deben ser binarios (línea 12)"}));
+    EXPECT_EQ(Cajas(),
+              (std::vector<std::string>{
+                  "Error en programa de usuario : Los campos del fichero m.mcd deben ser binarios (línea 12)"}));
     EXPECT_EQ(FControl.Actual(), &s);
     EXPECT_TRUE(s.FCargas.empty());
     EXPECT_EQ(FControl.Estado(), estado);
@@ -439,7 +438,8 @@ TEST_F(ControlEjecucion, ReRunWhoseResetFailsSaysWhyAndLeavesTheProgramAsItWas) 
 
 TEST_F(ControlEjecucion, ABrokenOrganisationStopsEveryRunWithItsMessageAndTheSessionGoesOn) {
   const std::string texto =
-      "Error en ficheros de configuracion : La organizacion no se estabiliza: el elemento X no recibe todas sus entradas";
+      "Error en ficheros de configuracion : La organizacion no se estabiliza: el elemento X no recibe todas sus "
+      "entradas";
   const std::vector<std::pair<const char*, std::function<void()>>> ordenes = {
       {"Ciclo", [&] { FControl.Ciclo(); }},
       {"Instruccion", [&] { FControl.Instruccion(); }},

@@ -50,8 +50,10 @@ TEST_F(Montador, ArgumentsAreAVectorWithTheSourceMadeAbsolute) {
   // A name that a shell would split or expand reaches the assembler as it is.
   auto a = ArgumentosMontador("mi prog.s", Entorno.FDirTemporal + "mi prog.kes");
   std::filesystem::current_path(dirActual);
-  std::vector<std::string> esperado{"-in",     FDir + "mi prog.s",   "-out",  Entorno.FDirTemporal + "mi prog.kes",
-                                    "-dirtmp", Entorno.FDirTemporal, "-mem",  "65536",
+  std::vector<std::string> esperado{"-in",        FDir + "mi prog.s",
+                                    "-out",       Entorno.FDirTemporal + "mi prog.kes",
+                                    "-dirtmp",    Entorno.FDirTemporal,
+                                    "-mem",       "65536",
                                     "-stacksize", "32768"};
   EXPECT_EQ(a, esperado);
 }
@@ -61,7 +63,7 @@ TEST_F(Montador, ExitCodesGiveTheirResult) {
     const char* salida;
     TResultadoMontaje resultado;
   } casos[] = {
-      {"0", TResultadoMontaje::Correcto},     {"254", TResultadoMontaje::ConErrores},
+      {"0", TResultadoMontaje::Correcto},       {"254", TResultadoMontaje::ConErrores},
       {"255", TResultadoMontaje::NoEjecutable}, {"senal", TResultadoMontaje::NoEjecutable},
       {"3", TResultadoMontaje::Otro},
   };
@@ -70,7 +72,7 @@ TEST_F(Montador, ExitCodesGiveTheirResult) {
     EXPECT_EQ(Monta("/src/prog$(x).s", "/tmp/out.kes"), c.resultado) << c.salida;
   }
   EXPECT_EQ(LeeFichero(FDir + "argv.txt"), "-in\n/src/prog$(x).s\n-out\n/tmp/out.kes\n-dirtmp\n" +
-                                        Entorno.FDirTemporal + "\n-mem\n65536\n-stacksize\n32768\n");
+                                               Entorno.FDirTemporal + "\n-mem\n65536\n-stacksize\n32768\n");
 
   Entorno.FDirEjecutables = FDir + "no_existe/";  // cannot start
   EXPECT_EQ(Monta("/src/prog.s", "/tmp/out.kes"), TResultadoMontaje::NoEjecutable);

@@ -236,10 +236,9 @@ void TCacheFrm::AjustaColumnas() {
   const QFontMetrics fm(m_grDatos->font());
   m_grDatos->setColumnWidth(TVistaCache::ColDibujo, 20);
   m_grDatos->setColumnWidth(TVistaCache::ColDireccion, fm.horizontalAdvance("  0x00000000") + 12);
-  m_grDatos->setColumnWidth(TVistaCache::ColValor,
-                            std::max(TVistaCache::Anchos[TVistaCache::ColValor],
-                                     m_grDatos->viewport()->width() - m_grDatos->columnWidth(0) -
-                                         m_grDatos->columnWidth(1)));
+  m_grDatos->setColumnWidth(TVistaCache::ColValor, std::max(TVistaCache::Anchos[TVistaCache::ColValor],
+                                                            m_grDatos->viewport()->width() - m_grDatos->columnWidth(0) -
+                                                                m_grDatos->columnWidth(1)));
 }
 
 void TCacheFrm::ClicDerecho(int fila, int columna) {

@@ -121,4 +121,6 @@ void TMapaHDFrm::LlenaRejilla() {
     }
 }
 
-void TMapaHDFrm::contextMenuEvent(QContextMenuEvent* e) { MuestraMenuAyuda(this, e->globalPos(), TemaAyuda::MapaDisco); }
+void TMapaHDFrm::contextMenuEvent(QContextMenuEvent* e) {
+  MuestraMenuAyuda(this, e->globalPos(), TemaAyuda::MapaDisco);
+}

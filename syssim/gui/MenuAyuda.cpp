@@ -8,6 +8,7 @@
 void MuestraMenuAyuda(QWidget* padre, const QPoint& punto, int contexto) {
   QMenu m(padre);
   QAction* a = m.addAction(QStringLiteral("¿Qué es esto?"));
-  QObject::connect(a, &QAction::triggered, padre, [contexto] { Guardia::Ejecuta([contexto] { AyudaEnLinea(contexto); }); });
+  QObject::connect(a, &QAction::triggered, padre,
+                   [contexto] { Guardia::Ejecuta([contexto] { AyudaEnLinea(contexto); }); });
   m.exec(punto);
 }

@@ -74,4 +74,6 @@ void TPantallaFrm::closeEvent(QCloseEvent* e) {
   Minimiza();
 }
 
-void TPantallaFrm::contextMenuEvent(QContextMenuEvent* e) { MuestraMenuAyuda(this, e->globalPos(), TemaAyuda::Pantalla); }
+void TPantallaFrm::contextMenuEvent(QContextMenuEvent* e) {
+  MuestraMenuAyuda(this, e->globalPos(), TemaAyuda::Pantalla);
+}

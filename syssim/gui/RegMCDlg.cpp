@@ -93,10 +93,10 @@ TRegMPDlg::TRegMPDlg(QWidget* padre) : QDialog(padre) {
   m_efCiclosRestantes = Lectura("m_efCiclosRestantes", true);
   QGridLayout* g = Grupo(this, "Controlador de Memoria Principal", "Estado interno del controlador", m_btSalir,
                          m_btAyuda, TemaAyuda::ControladorMemoria);
-  const char* captions[] = {"Ráfagas por bloque", "Latencia de ráfaga", "Ráfagas restantes",
+  const char* captions[] = {"Ráfagas por bloque", "Latencia de ráfaga",  "Ráfagas restantes",
                             "Ciclos restantes",   "Latencia de memoria", "ciclos restantes"};
-  QLabel* valores[] = {m_efRafagas, m_efLatenciaRafaga, m_efRafagaACtual,
-                       m_efciclosRestRafaga, m_efLatencia, m_efCiclosRestantes};
+  QLabel* valores[] = {m_efRafagas,          m_efLatenciaRafaga, m_efRafagaACtual,
+                       m_efciclosRestRafaga, m_efLatencia,       m_efCiclosRestantes};
   for (int i = 0; i < 6; ++i) {
     g->addWidget(new QLabel(QString::fromUtf8(captions[i])), i, 0);
     g->addWidget(valores[i], i, 1, Qt::AlignRight);

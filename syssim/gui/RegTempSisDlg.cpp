@@ -24,8 +24,6 @@ void TRegTempSisDlg::Carga(const TDatosRegTempSisDlg& d) {
   SetFrecuencia(d.Frecuencia);
 }
 
-void TRegTempSisDlg::SetCiclosTranscurridos(const std::string& ciclos) {
-  m_efCiclosTranscurridos->setText(Q(ciclos));
-}
+void TRegTempSisDlg::SetCiclosTranscurridos(const std::string& ciclos) { m_efCiclosTranscurridos->setText(Q(ciclos)); }
 
 void TRegTempSisDlg::SetFrecuencia(const std::string& frecuencia) { m_efFrecuencia->setText(Q(frecuencia)); }

@@ -19,7 +19,7 @@
 namespace {
 // How long a key typed on the real keyboard shows pressed.
 constexpr int kMsPulsada = 120;
-}
+}  // namespace
 
 TImagenTeclado::TImagenTeclado(QWidget* padre) : QWidget(padre), FDibujo(DibujoTeclado()) {
   setObjectName("Image1");

@@ -94,7 +94,8 @@ protected:
       s.EjecutarCiclo();
       if (pulsa) pulsa();
     };
-    r.Recorre(ciclo, [&](bool conNombres) { return Estado(s, conNombres); }, 30000);
+    r.Recorre(
+        ciclo, [&](bool conNombres) { return Estado(s, conNombres); }, 30000);
     r.final = Final(s);
     return r;
   }
@@ -124,8 +125,8 @@ protected:
 
 TEST_F(CaminoRapido, LoopsInAndOutOfTheCacheRangesAndTheKeyboardAsWithoutIt) {
   // Loads, stores and ALU work that stay in the cache.
-  Compara(Programa("dentro", {LHI(1, 0), ORI(1, 1, 40), LW(4, int32_t(Datos), 0), ADD(2, 2, 4), SW(int32_t(Datos + 4), 0, 2),
-                              ADDI(1, 1, -1), BNEZ(1, -4), NOP(), TRAP(0)}));
+  Compara(Programa("dentro", {LHI(1, 0), ORI(1, 1, 40), LW(4, int32_t(Datos), 0), ADD(2, 2, 4),
+                              SW(int32_t(Datos + 4), 0, 2), ADDI(1, 1, -1), BNEZ(1, -4), NOP(), TRAP(0)}));
   // One block per access over twice the cache: misses and copy-backs.
   Compara(Programa("fuera", {ORI(1, 0, 80), LW(4, int32_t(Datos), 3), SW(int32_t(Datos), 3, 4), ADDI(3, 3, 16),
                              I(0x0C, 3, 3, 0x3FF), ADDI(1, 1, -1), BNEZ(1, -5), NOP(), TRAP(0)}));

@@ -48,7 +48,6 @@ TEST_F(CicloSistema, AWriteMissAllocatesAndADirtyBlockIsCopiedBackBeforeItsRepla
   EXPECT_EQ(Entorno.FBloquesCopiados, 1u);  // 0x2000 went back; 0x2200 left clean
 }
 
-
 TEST_F(CicloSistema, AKeyboardLoadTakesThreeCyclesAndPutsSixteenBytesOnTheBus) {
   // The status register at 0xFFFFFF62, from r0 with a negative offset.
   Carga({LBU(2, int32_t(0xFF62) - 0x10000, 0), TRAP(0)});
@@ -118,8 +117,8 @@ TEST_F(CicloSistema, BreakpointsAndWatchesStopInTheCycleThatStillCompletes) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
     FAvisos->FCajas.clear();
-    Carga({ADDI(1, 0, 7), ADDI(2, 0, 8), SW(int32_t(Datos), 0, 1), ORI(14, 0, Pila + 0x100), I(0x37, 14, 2, 0),
-           TRAP(0)});
+    Carga(
+        {ADDI(1, 0, 7), ADDI(2, 0, 8), SW(int32_t(Datos), 0, 1), ORI(14, 0, Pila + 0x100), I(0x37, 14, 2, 0), TRAP(0)});
     Calienta(Codigo, 0x20);
     Calienta(Datos, 16);
     Calienta(Pila + 0xF0, 16);
@@ -153,7 +152,7 @@ TEST_F(CicloSistema, InterruptsArePrioritisedAndTheEntryTakesFourCycles) {
   EXPECT_EQ(FSim->UCP()->GetPSW() & 1, 0u);
   EXPECT_EQ(R(14), Pila + 0x100 - 12);
   EXPECT_EQ(Palabra(Pila + 0x100 - 4), Codigo + 4);  // PC of the instruction not yet fetched
-  EXPECT_EQ(Palabra(Pila + 0x100 - 12), 1u);  // PSW with interrupts on
+  EXPECT_EQ(Palabra(Pila + 0x100 - 12), 1u);         // PSW with interrupts on
   // The shared iret: three pops and back.
   Instruccion();
   EXPECT_EQ(FSim->UCP()->GetPC(), Codigo + 4);
@@ -361,12 +360,20 @@ TEST_F(CicloSistema, InstructionsGiveTheirResults) {
       {"addi to r0", {ADDI(0, 0, 5)}, 0, 0},
       {"lw to r0", {ADDI(2, 0, 9), SW(int32_t(Datos), 0, 2), LW(0, int32_t(Datos), 0)}, 0, 0},
       // Memory holds the most significant byte first; sb and sh write their part alone.
-      {"lb offset 1", {LHI(2, 0x1122), ORI(2, 2, 0x3344), SW(int32_t(Datos), 0, 2), LB(1, int32_t(Datos) + 1, 0)}, 1,
+      {"lb offset 1",
+       {LHI(2, 0x1122), ORI(2, 2, 0x3344), SW(int32_t(Datos), 0, 2), LB(1, int32_t(Datos) + 1, 0)},
+       1,
        0x22},
-      {"sb", {LHI(2, 0x1122), ORI(2, 2, 0x3344), SW(int32_t(Datos), 0, 2), ADDI(3, 0, 0x7AB), SB(int32_t(Datos) + 1, 0, 3),
-              LW(1, int32_t(Datos), 0)}, 1, 0x11AB3344},
-      {"sh", {LHI(2, 0x1122), ORI(2, 2, 0x3344), SW(int32_t(Datos), 0, 2), LHI(3, 0x7777), ORI(3, 3, 0xCAFE),
-              I(0x29, 0, 3, int32_t(Datos) + 2), LW(1, int32_t(Datos), 0)}, 1, 0x1122CAFE},
+      {"sb",
+       {LHI(2, 0x1122), ORI(2, 2, 0x3344), SW(int32_t(Datos), 0, 2), ADDI(3, 0, 0x7AB), SB(int32_t(Datos) + 1, 0, 3),
+        LW(1, int32_t(Datos), 0)},
+       1,
+       0x11AB3344},
+      {"sh",
+       {LHI(2, 0x1122), ORI(2, 2, 0x3344), SW(int32_t(Datos), 0, 2), LHI(3, 0x7777), ORI(3, 3, 0xCAFE),
+        I(0x29, 0, 3, int32_t(Datos) + 2), LW(1, int32_t(Datos), 0)},
+       1,
+       0x1122CAFE},
       {"lh", {ORI(2, 0, 0x8001), I(0x29, 0, 2, int32_t(Datos) + 2), I(0x21, 0, 1, int32_t(Datos) + 2)}, 1, 0xFFFF8001},
       {"lhu", {ORI(2, 0, 0x8001), I(0x29, 0, 2, int32_t(Datos) + 2), I(0x25, 0, 1, int32_t(Datos) + 2)}, 1, 0x8001},
       {"load base and offset", {ORI(4, 0, Datos + 0x10), ADDI(2, 0, 5), SW(-8, 4, 2), LW(1, -8, 4)}, 1, 5},
@@ -378,13 +385,19 @@ TEST_F(CicloSistema, InstructionsGiveTheirResults) {
       {"bnez backwards", {ADDI(2, 0, 3), ADDI(1, 1, 10), ADDI(2, 2, -1), BNEZ(2, -2), ADDI(1, 1, 1)}, 1, 33},
       {"j", {J(0x02, 3), ADDI(1, 1, 1), ADDI(1, 1, 10), ADDI(1, 1, 100)}, 1, 101},
       {"jal target", {J(0x03, 3), ADDI(1, 1, 1), ADDI(1, 1, 10), ADDI(1, 1, 100)}, 1, 101},
-      {"jr", {ORI(2, 0, Codigo + 20), I(0x12, 2, 0, 0), ADDI(1, 1, 1), ADDI(1, 1, 10), ADDI(1, 1, 100), ADDI(1, 1, 1000)},
-       1, 1001},
+      {"jr",
+       {ORI(2, 0, Codigo + 20), I(0x12, 2, 0, 0), ADDI(1, 1, 1), ADDI(1, 1, 10), ADDI(1, 1, 100), ADDI(1, 1, 1000)},
+       1,
+       1001},
       {"jalr link", {ORI(2, 0, Codigo + 16), I(0x13, 2, 0, 0), NOP(), NOP(), NOP()}, 31, Codigo + 12},
       {"jalr r31 jumps to the old r31",
-       {ORI(31, 0, Codigo + 20), I(0x13, 31, 0, 0), ADDI(1, 1, 1), ADDI(1, 1, 10), ADDI(1, 1, 100), ADDI(1, 1, 1000)}, 1,
+       {ORI(31, 0, Codigo + 20), I(0x13, 31, 0, 0), ADDI(1, 1, 1), ADDI(1, 1, 10), ADDI(1, 1, 100), ADDI(1, 1, 1000)},
+       1,
        1001},
-      {"swa r14, 0(r14) stores the old r14", {ORI(14, 0, Pila + 0x10), I(0x37, 14, 14, 0), LW(1, 0, 14)}, 1, Pila + 0x10},
+      {"swa r14, 0(r14) stores the old r14",
+       {ORI(14, 0, Pila + 0x10), I(0x37, 14, 14, 0), LW(1, 0, 14)},
+       1,
+       Pila + 0x10},
       {"lwa r14, 0(r14)", {ORI(14, 0, Pila + 0x10), ADDI(5, 0, 7), I(0x37, 14, 5, 0), I(0x36, 14, 14, 0)}, 14, 11},
       {"lwa pops", {ORI(14, 0, Pila + 0x10), ADDI(5, 0, 7), I(0x37, 14, 5, 0), I(0x36, 14, 6, 0)}, 14, Pila + 0x10},
       {"trap with interrupts off only advances", {ORI(14, 0, Pila + 0x10), TRAP(5), ADDI(1, 1, 1)}, 14, Pila + 0x10},

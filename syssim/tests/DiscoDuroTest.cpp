@@ -149,8 +149,13 @@ TEST_F(DiscoDuroTest, SinDondeCrearLaImagenSeAvisaYNoSeEncuentra) {
 }
 
 TEST_F(DiscoDuroTest, GeometriaFueraDeLimitesEsUnFalloDelLlamante) {
-  for (auto [c, h, s, b] : {std::tuple{0, 2, 4, 256}, {257, 2, 4, 256}, {8, 0, 4, 256}, {8, 2, 257, 256},
-                            {8, 2, 4, 255}, {8, 2, 4, 0}, {8, 2, 4, 4098}})
+  for (auto [c, h, s, b] : {std::tuple{0, 2, 4, 256},
+                            {257, 2, 4, 256},
+                            {8, 0, 4, 256},
+                            {8, 2, 257, 256},
+                            {8, 2, 4, 255},
+                            {8, 2, 4, 0},
+                            {8, 2, 4, 4098}})
     EXPECT_THROW(Disco(c, h, s, b), EFalloInterno) << c << " " << h << " " << s << " " << b;
   EXPECT_FALSE(FCarpeta.Existe("hd.dat"));
   EXPECT_TRUE(GeometriaDiscoValida(256, 256, 256, 4096));

@@ -165,8 +165,10 @@ TEST_F(ESKHDTest, ComandosYAccesosRechazados) {
   }
   Direccion(7, 1, 3);
   HD().Escribe(TESKHD::kRegEstado, TESKHD::kLeerSector);
-  for (auto [direccion, escribe] : {std::pair{TESKHD::kRegEstado, true}, {TESKHD::kRegSector, true},
-                                    {TESKHD::kRegDatos, false}, {TESKHD::kRegCabeza, false}})
+  for (auto [direccion, escribe] : {std::pair{TESKHD::kRegEstado, true},
+                                    {TESKHD::kRegSector, true},
+                                    {TESKHD::kRegDatos, false},
+                                    {TESKHD::kRegCabeza, false}})
     EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { HD().Accede(escribe, direccion, 0, 0x20); }),
               "Acceso invalido al Controlador de Disco Duro");
   EXPECT_EQ(HD()->FFase, TESKHD::Posicionando);

@@ -62,10 +62,13 @@ TEST_F(ESKPantallaTest, CadaAccesoTardaLaLatencia) {
 
 TEST_F(ESKPantallaTest, FueraDeLaPantallaSeRechaza) {
   EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { Celda(25, 0); }), "Acceso a zona ilegal de pantalla.");
-  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { FPantalla->EscribeCelda(0, 80, 0, 0); }), "Acceso a zona ilegal de pantalla.");
+  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { FPantalla->EscribeCelda(0, 80, 0, 0); }),
+            "Acceso a zona ilegal de pantalla.");
   EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { Celda(-1, 0); }), "Acceso a zona ilegal de pantalla.");
-  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { FPantalla->LeeByte(0xFFFF8FA0); }), "Direccion de pantalla 0xFFFF8FA0no valida.");
-  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { FPantalla->EscribeByte(0x7FFF, 0); }), "Direccion de pantalla 0xFFFF7FFFno valida.");
+  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { FPantalla->LeeByte(0xFFFF8FA0); }),
+            "Direccion de pantalla 0xFFFF8FA0no valida.");
+  EXPECT_EQ(TextoDeError<EFalloUsuario>([&] { FPantalla->EscribeByte(0x7FFF, 0); }),
+            "Direccion de pantalla 0xFFFF7FFFno valida.");
   // Only the low 16 bits count.
   FPantalla->EscribeByte(0x00008F9F, 0x55);
   EXPECT_EQ(FPantalla->LeeByte(0xFFFF8F9F), 0x55);

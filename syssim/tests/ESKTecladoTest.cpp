@@ -112,9 +112,8 @@ TEST_F(ESKTecladoTest, SuMenuLlevaLasVentanasYLaAyuda) {
   EXPECT_EQ(m->Name, "MiElemPopUp_Teclado");
   std::vector<std::string> items;
   for (const auto& i : m->Items) items.push_back(i.Caption + "|" + i.Name);
-  EXPECT_EQ(items, (std::vector<std::string>{"&Ver teclado|miNotif_KTEC_1",
-                                             "&Información controlador|miNotif_KTEC_2", "-|",
-                                             "¿Qué es esto?|miNotif_KTEC_3"}));
+  EXPECT_EQ(items, (std::vector<std::string>{"&Ver teclado|miNotif_KTEC_1", "&Información controlador|miNotif_KTEC_2",
+                                             "-|", "¿Qué es esto?|miNotif_KTEC_3"}));
   m->Elige("¿Qué es esto?");
   EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/ayuda/ES.HLP", 6}}));
 }

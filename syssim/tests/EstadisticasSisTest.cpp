@@ -32,7 +32,7 @@ TEST_F(EstadisticasSistema, BeforeAnyInstructionOnlyTheProgramLine) {
   TEstadisticasSis e;
   EXPECT_EQ(e.FInstrucciones, 0);
   EXPECT_EQ(e.Informe(), (std::vector<std::string>{"Nombre de programa: prueba.kes", "",
-                                                    "No se ha ejecutado ninguna instrucción."}));
+                                                   "No se ha ejecutado ninguna instrucción."}));
   // Asked for from the simulator: the report goes to the window service.
   Carga({TRAP(0)});
   FSim->MostrarEstadisticas("otro", 0, 0, 0);
@@ -69,9 +69,12 @@ TEST_F(EstadisticasSistema, ARunOfAddiLoadsAndTrapCountsByClassAndByInstruction)
   EXPECT_EQ(Linea(l, "   * Tiempo ciclo"), Formato("   * Tiempo ciclo (C/T)           : %2.3f ms", ciclos / 4.0));
   // The cache and bus counters of the run.
   EXPECT_GT(Entorno.FFallosCache, 0u);
-  EXPECT_EQ(Linea(l, "          - Aciertos"), "          - Aciertos          [h] : " + std::to_string(Entorno.FAciertosCache));
-  EXPECT_EQ(Linea(l, "          - Fallos"), "          - Fallos            [m] : " + std::to_string(Entorno.FFallosCache));
-  EXPECT_EQ(Linea(l, "          - Trafico"), "          - Trafico bytes         : " + std::to_string(Entorno.FTraficoBus));
+  EXPECT_EQ(Linea(l, "          - Aciertos"),
+            "          - Aciertos          [h] : " + std::to_string(Entorno.FAciertosCache));
+  EXPECT_EQ(Linea(l, "          - Fallos"),
+            "          - Fallos            [m] : " + std::to_string(Entorno.FFallosCache));
+  EXPECT_EQ(Linea(l, "          - Trafico"),
+            "          - Trafico bytes         : " + std::to_string(Entorno.FTraficoBus));
   EXPECT_EQ(Linea(l, "          - Copied"), "          - Copied-Back           : 0");
 
   // The count list: 32 lines in table order, two entries each, sti alone last.

@@ -73,10 +73,18 @@ TEST_F(MapaSistemaTest, ChecksInOrder) {
 
 TEST_F(MapaSistemaTest, ClassifiesByRegionAndBlock) {
   const std::pair<uint32_t, uint8_t> casos[] = {
-      {0x100, tcaCodigo},         {0x10C, tcaCodigo},           {0x2000, tcaDatos},
-      {0x80FF, tcaPila},          {0x1000, tcaInvalida},        {0x00100000, tcaInvalida},
-      {0xFFFF8000, tcaPantalla},  {0xFFFF91F7, tcaDisco},       {0xFFFFFF61, tcaTeclado},
-      {0xFFFF8FA4, tcaRegistrosRango}, {0xFFFF8FA8, tcaRegistroControl}, {0xFFFF91F5, tcaInvalida},
+      {0x100, tcaCodigo},
+      {0x10C, tcaCodigo},
+      {0x2000, tcaDatos},
+      {0x80FF, tcaPila},
+      {0x1000, tcaInvalida},
+      {0x00100000, tcaInvalida},
+      {0xFFFF8000, tcaPantalla},
+      {0xFFFF91F7, tcaDisco},
+      {0xFFFFFF61, tcaTeclado},
+      {0xFFFF8FA4, tcaRegistrosRango},
+      {0xFFFF8FA8, tcaRegistroControl},
+      {0xFFFF91F5, tcaInvalida},
   };
   for (auto [a, clase] : casos) EXPECT_EQ(ClasificaDireccion(a, FMemoria), clase) << std::hex << a;
   int entrada = 0;

@@ -17,8 +17,20 @@ Punto Centro(int32_t n) {
 }
 
 enum Tecla : int32_t {
-  kRetroceso = 14, kTab = 15, kQ = 16, kIntro = 28, kBloqMayus = 29, kA = 30, kEnye = 39,
-  kShiftIzq = 43, kShiftDer = 55, kControl = 56, kAlt = 57, kEspacio = 58, kAltGr = 59, k2 = 3,
+  kRetroceso = 14,
+  kTab = 15,
+  kQ = 16,
+  kIntro = 28,
+  kBloqMayus = 29,
+  kA = 30,
+  kEnye = 39,
+  kShiftIzq = 43,
+  kShiftDer = 55,
+  kControl = 56,
+  kAlt = 57,
+  kEspacio = 58,
+  kAltGr = 59,
+  k2 = 3,
 };
 
 TEST(ModeloTeclado, LaTablaCubreCadaFilaConSusTeclasEnOrden) {

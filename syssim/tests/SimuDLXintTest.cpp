@@ -47,9 +47,8 @@ TEST_F(SistemaDLXint, BusCaptionsArePaintedOnTheWindowColour) {
       auto& e = const_cast<TEtiquetaTexto&>(s.EtiquetaBus(i));
       Lienzo l;
       e.Paint(l);
-      const std::string caja = "caja " + std::to_string(e.Limites().Width) + "x" +
-                               std::to_string(e.Limites().Height) + " " + std::to_string(ventana) + " " +
-                               std::to_string(ventana);
+      const std::string caja = "caja " + std::to_string(e.Limites().Width) + "x" + std::to_string(e.Limites().Height) +
+                               " " + std::to_string(ventana) + " " + std::to_string(ventana);
       EXPECT_EQ(l.FPasos, (std::vector<std::string>{caja, e.Texto()})) << i;
     }
   }

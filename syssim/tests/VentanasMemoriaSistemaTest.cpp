@@ -120,8 +120,8 @@ TEST(VistaCache, TextosDelDialogoDelControlador) {
   struct Caso {
     uint8_t byte;
     const char* texto;
-  } casos[] = {{0x03, "0x03"}, {0x00, "0x00"}, {0x7F, "0x7F"}, {0x80, "0xFFFFFF80"}, {0x85, "0xFFFFFF85"},
-               {0xFF, "0xFFFFFFFF"}};
+  } casos[] = {{0x03, "0x03"},       {0x00, "0x00"},       {0x7F, "0x7F"},
+               {0x80, "0xFFFFFF80"}, {0x85, "0xFFFFFF85"}, {0xFF, "0xFFFFFFFF"}};
   for (const Caso& c : casos) EXPECT_EQ(TextoRegistroControl(int8_t(c.byte)), c.texto);
 }
 
@@ -158,8 +158,10 @@ TEST(VistaMapaMem, TextosYColoresDeCadaVista) {
     const TMapaMemElem& z;
     const char* texto;
     TColor fisico, logico;
-  } casos[] = {{reservada, "reservado", 0x00808000, 0x00B88C07}, {datos, "data", 0x00008000, 0x00A7E49C},
-               {codigo, "text", 0x00FFFF00, 0x00E9BC98},      {pila, "stack", 0x0000FFFF, 0x008CE3E8},
+  } casos[] = {{reservada, "reservado", 0x00808000, 0x00B88C07},
+               {datos, "data", 0x00008000, 0x00A7E49C},
+               {codigo, "text", 0x00FFFF00, 0x00E9BC98},
+               {pila, "stack", 0x0000FFFF, 0x008CE3E8},
                {libre, " ", 0x00808080, 0x00C7C6B8}};
   for (const Caso& c : casos) {
     EXPECT_EQ(TextoZona(c.z), c.texto);
@@ -329,9 +331,8 @@ TEST_F(VentanasMemoriaSistema, ElMapaFisicoDeUnProgramaConCodigoEn0x100) {
   struct Zona {
     uint32_t inicio, fin;
     const char* texto;
-  } esperadas[] = {{0, 0x5F, "reservado"},          {0x60, 0xFF, " "},     {0x100, 0x10F, "text"},
-                   {0x110, 0x1FFF, " "},            {0x2000, 0x203F, "data"}, {0x2040, 0x7FFF, " "},
-                   {0x8000, 0x80FF, "stack"},       {0x8100, 0xFFFF, " "}};
+  } esperadas[] = {{0, 0x5F, "reservado"},   {0x60, 0xFF, " "},     {0x100, 0x10F, "text"},    {0x110, 0x1FFF, " "},
+                   {0x2000, 0x203F, "data"}, {0x2040, 0x7FFF, " "}, {0x8000, 0x80FF, "stack"}, {0x8100, 0xFFFF, " "}};
   ASSERT_EQ(v.FZonas.size(), std::size(esperadas));
   for (size_t i = 0; i < v.FZonas.size(); ++i) {
     EXPECT_EQ(v.FZonas[i].FInicio, esperadas[i].inicio) << i;

@@ -171,7 +171,8 @@ TEST_F(Ventana, MontajePorLotesSigueAlCerrarLaVentanaDeIncidencias) {
   const Caso casos[] = {
       {carpeta.Escribe("aviso.s", "\t.text\n_main:\tandi r1, r2, -1\n\ttrap 0\n"), 0, true,
        "aviso.s:2, Aviso: 0xFFFFFFFF truncado a 0x0000FFFF"},
-      {carpeta.Escribe("error.s", "\t.text\n_main:\tadd r1, r2\n\ttrap 0\n"), -2, false, "error.s:2, Error: syntax error"},
+      {carpeta.Escribe("error.s", "\t.text\n_main:\tadd r1, r2\n\ttrap 0\n"), -2, false,
+       "error.s:2, Error: syntax error"},
       {carpeta.Escribe("fatal.s", "\t.text\n\t.nada 3\n"), -2, false,
        "fatal.s:2, Error: Directiva \".NADA\" desconocida"},
   };
@@ -266,10 +267,10 @@ TEST_F(Ventana, TeclaDeAyuda) {
   pulsaF1(frm.m_pgFicheros);
   TErroresDLX ventana(&frm);
   pulsaF1(&ventana);
-  EXPECT_EQ(ayuda->FAbiertas, (std::vector<std::pair<std::string, int>>{{"/ayuda/ONLINE.HLP", 28},
-                                                                        {"/ayuda/ONLINE.HLP", 28},
-                                                                        {"/ayuda/ONLINE.HLP", 28},
-                                                                        {"/ayuda/ONLINE.HLP", 8}}));
+  EXPECT_EQ(
+      ayuda->FAbiertas,
+      (std::vector<std::pair<std::string, int>>{
+          {"/ayuda/ONLINE.HLP", 28}, {"/ayuda/ONLINE.HLP", 28}, {"/ayuda/ONLINE.HLP", 28}, {"/ayuda/ONLINE.HLP", 8}}));
 }
 
 // F1 in the incidence window of a batch run, as the simulator starts it: the

@@ -23,8 +23,8 @@ TEST(TBuscaDirDlg, StartsAtTheNearestExistingDirectory) {
   fs::create_directories(base + "/sub");
   struct {
     std::string inicial, esperado;
-  } casos[] = {{base + "/sub", base + "/sub"}, {base + "/sub/", base + "/sub"},
-               {base + "/falta/mas/", base}, {"/", "/"}};
+  } casos[] = {
+      {base + "/sub", base + "/sub"}, {base + "/sub/", base + "/sub"}, {base + "/falta/mas/", base}, {"/", "/"}};
   for (auto& c : casos) {
     TBuscaDirDlg d(nullptr, c.inicial);
     EXPECT_EQ(d.GetDirectorio(), c.esperado) << c.inicial;

@@ -140,12 +140,16 @@ TEST_F(Pasrin, NewShowsTheSourcesAndTranslateShowsTheirAssembly) {
   EXPECT_FALSE(frm->m_itTraducir->isEnabled());
 
   std::string a = Fuente("a.c", "int a;\n");
-  std::string b = Fuente("b.c", "int b; /* c\xf3" "digo */\n");
+  std::string b = Fuente("b.c",
+                         "int b; /* c\xf3"
+                         "digo */\n");
   std::string ilegible = carpeta.Dir() + "src";  // a directory: an empty page
   Nuevo({a, b, ilegible});
   EXPECT_EQ(Titulos(frm->m_pgEntrada), (std::vector<std::string>{"a.c", "b.c", "src"}));
   EXPECT_EQ(Pagina(frm->m_pgEntrada, 0), "int a;\n");
-  EXPECT_EQ(Pagina(frm->m_pgEntrada, 1), "int b; /* c\xc3\xb3" "digo */\n");
+  EXPECT_EQ(Pagina(frm->m_pgEntrada, 1),
+            "int b; /* c\xc3\xb3"
+            "digo */\n");
   EXPECT_EQ(Pagina(frm->m_pgEntrada, 2), "");
   EXPECT_EQ(Titulos(frm->m_pgSalida), std::vector<std::string>{"vacio"});
   EXPECT_TRUE(frm->m_itTraducir->isEnabled());
@@ -220,10 +224,10 @@ TEST_F(Pasrin, MissingCompilersOrLibraryAreToldAndNothingRuns) {
   avisos->FCajas.clear();
   frm->FCarpetaPrograma = carpeta.Dir() + "sin_biblioteca";
   frm->Traducir();
-  EXPECT_EQ(avisos->Textos(), std::vector<std::string>{
-                                  "Falta alguno de los ficheros binarios necesarios para la compilacion\n"
-                                  " Compruebe que libranvotek.so se encuentra en el directorio " +
-                                  carpeta.Dir() + "sin_biblioteca."});
+  EXPECT_EQ(avisos->Textos(),
+            std::vector<std::string>{"Falta alguno de los ficheros binarios necesarios para la compilacion\n"
+                                     " Compruebe que libranvotek.so se encuentra en el directorio " +
+                                     carpeta.Dir() + "sin_biblioteca."});
   EXPECT_FALSE(carpeta.Existe("src/llamada.txt"));
   EXPECT_TRUE(fs::is_empty(temporal));
 
@@ -323,8 +327,9 @@ TEST_F(Pasrin, EndToEndAMissingCompilerAndAPasrinWithoutItsLibrary) {
   avisos->FCajas.clear();
   frm->FCarpetaPrograma = solo;
   frm->Traducir();
-  EXPECT_EQ(avisos->Textos(), std::vector<std::string>{
-                                  "Falta alguno de los ficheros binarios necesarios para la compilacion\n"
-                                  " Compruebe que libranvotek.so se encuentra en el directorio " + solo + "."});
+  EXPECT_EQ(avisos->Textos(),
+            std::vector<std::string>{"Falta alguno de los ficheros binarios necesarios para la compilacion\n"
+                                     " Compruebe que libranvotek.so se encuentra en el directorio " +
+                                     solo + "."});
   EXPECT_FALSE(carpeta.Existe("src/a.s"));
 }

@@ -26,8 +26,7 @@ public:
 private:
   std::unique_ptr<QGuiApplication> app_;
 };
-[[maybe_unused]] ::testing::Environment* const kEntorno =
-    ::testing::AddGlobalTestEnvironment(new EntornoQt);
+[[maybe_unused]] ::testing::Environment* const kEntorno = ::testing::AddGlobalTestEnvironment(new EntornoQt);
 
 QImage Decodifica(const std::string& png) {
   return QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
@@ -142,10 +141,16 @@ TEST_F(Biblioteca, TransparentColoursOfCellsAndArithmeticElements) {
     const char* nombre;
     QRgb esquina;
   } casos[] = {
-      {"FLECHA", 0xFFC0C0C0},        {"STOP", 0xFFC0C0C0},         {"EN_CACHE", 0xFFC0C0C0},
-      {"FLECHA_R14", 0xFFC0C0C0},    {"FLECHA_SELECC", 0xFFFFFF00}, {"STOP_SELECC", 0xFFFFFF00},
+      {"FLECHA", 0xFFC0C0C0},
+      {"STOP", 0xFFC0C0C0},
+      {"EN_CACHE", 0xFFC0C0C0},
+      {"FLECHA_R14", 0xFFC0C0C0},
+      {"FLECHA_SELECC", 0xFFFFFF00},
+      {"STOP_SELECC", 0xFFFFFF00},
       {"FLECHA_R14_SELECCIONADA", 0xFFFFFF00},
-      {"ALU", 0xFF808000},           {"SUM", 0xFF808000},          {"SUMUC", 0xFF808000},
+      {"ALU", 0xFF808000},
+      {"SUM", 0xFF808000},
+      {"SUMUC", 0xFF808000},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

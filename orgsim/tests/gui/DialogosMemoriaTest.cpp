@@ -25,7 +25,11 @@ protected:
 }  // namespace
 
 TEST_F(DialogosMemoria, GoToAddressChecksTheRange) {
-  struct { const char* texto; bool acepta; const char* mensaje; } casos[] = {
+  struct {
+    const char* texto;
+    bool acepta;
+    const char* mensaje;
+  } casos[] = {
       {"0x104", true, ""},
       {"0x200", false, "El valor 0x200 fuera de rango"},
       {"hola", false, "El valor hola no válido como direccion"},
@@ -64,8 +68,8 @@ TEST_F(DialogosMemoria, LabelSearchListsTheLabelsOfTheKind) {
 TEST_F(DialogosMemoria, BreakpointEditorAddsOnlyInTheZone) {
   TListaBreakPoint lista;
   lista.Anade(0x100, true, 0);
-  TEditBreakpointsDlg d(lista, 0, false, [](uint32_t a) { return a >= 0x100 && a < 0x110; }, 0x100, 0x1000,
-                        &FEtiquetas, 2);
+  TEditBreakpointsDlg d(
+      lista, 0, false, [](uint32_t a) { return a >= 0x100 && a < 0x110; }, 0x100, 0x1000, &FEtiquetas, 2);
   EXPECT_EQ(d.windowTitle(), "Edición de breakpoints");
   ASSERT_EQ(d.m_lboxListaBP->count(), 1);
   EXPECT_TRUE(d.m_btQuitar->isEnabled());

@@ -30,7 +30,7 @@ protected:
     Entorno.FDirAyuda = "/h/";
     BorraContadoresInstrucciones();
     for (int i = 0; i < 3; ++i) CuentaInstruccion(0, 0x20);  // add
-    CuentaInstruccion(0x11, 0);                             // trap
+    CuentaInstruccion(0x11, 0);                              // trap
   }
   void TearDown() override { BorraContadoresInstrucciones(); }
   GuionAvisos FAvisos;
@@ -83,8 +83,9 @@ TEST_F(EstadisticasDlg, PrintsTheReportWithTheBanner) {
   impresora->FHayImpresora = false;
   d.BitBtn2->click();
   EXPECT_EQ(impresora->FDocumentos.size(), 1u);
-  EXPECT_EQ(FAvisos->Textos(), (std::vector<std::string>{"Impresion finalizada",
-                                                         "No hay ninguna impresora disponible: no se ha impreso nada."}));
+  EXPECT_EQ(FAvisos->Textos(),
+            (std::vector<std::string>{"Impresion finalizada",
+                                      "No hay ninguna impresora disponible: no se ha impreso nada."}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

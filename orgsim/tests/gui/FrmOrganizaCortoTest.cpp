@@ -25,8 +25,8 @@ protected:
 TEST_F(FrmOrganizaCorto, DibujaLaRutaDeDatosConSusRegistrosDeEtapa) {
   QMdiArea area;
   area.resize(900, 600);
-  FSim = std::make_unique<TSimuSubDLX>(FPropietario, nullptr, CreaFicherosConfiguracion,
-                                       CreaVentanaOrganizacion(&area));
+  FSim =
+      std::make_unique<TSimuSubDLX>(FPropietario, nullptr, CreaFicherosConfiguracion, CreaVentanaOrganizacion(&area));
   auto& s = *FSim;
   s.Reiniciar();
   ASSERT_EQ(area.subWindowList().size(), 1);

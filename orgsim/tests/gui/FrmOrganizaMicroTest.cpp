@@ -32,8 +32,8 @@ TEST_P(FrmOrganizaMicro, DibujaLaUnidadCerradaYAbiertaConElPasoResaltado) {
     Entorno.FUCAbierta = abierta;
     QMdiArea area;
     area.resize(900, 600);
-    FSim = std::make_unique<TSimuSubDLX>(FPropietario, nullptr, CreaFicherosConfiguracion,
-                                         CreaVentanaOrganizacion(&area));
+    FSim =
+        std::make_unique<TSimuSubDLX>(FPropietario, nullptr, CreaFicherosConfiguracion, CreaVentanaOrganizacion(&area));
     auto& s = *FSim;
     s.Reiniciar();
     s.MuestraUC();
@@ -56,9 +56,10 @@ TEST_P(FrmOrganizaMicro, DibujaLaUnidadCerradaYAbiertaConElPasoResaltado) {
     QApplication::processEvents();
     QImage img = superficie->grab().toImage();
     ASSERT_FALSE(img.isNull());
-    EXPECT_EQ(img.pixelColor(405, 290), QColor(0xFF, 0, 0));  // ALU.out -> DMAR.in, active
+    EXPECT_EQ(img.pixelColor(405, 290), QColor(0xFF, 0, 0));             // ALU.out -> DMAR.in, active
     EXPECT_EQ(img.pixelColor(500, largo ? 227 : 200), QColor(0, 0, 0));  // the write-back path, idle
-    const std::string variable = std::string("KESU_CAPTURA_MICRO_") + (largo ? "LARGO" : "CORTO") + (abierta ? "_UC" : "");
+    const std::string variable =
+        std::string("KESU_CAPTURA_MICRO_") + (largo ? "LARGO" : "CORTO") + (abierta ? "_UC" : "");
     if (const char* ruta = std::getenv(variable.c_str())) img.save(QString::fromUtf8(ruta));
     FSim.reset();
   }

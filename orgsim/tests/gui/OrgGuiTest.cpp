@@ -49,8 +49,8 @@ protected:
   void TearDown() override { ReiniciaEntorno(); }
 };
 
-TConfEO Elemento(uint8_t tipo, const char* nombre, const char* dibujo, int x, int y, int w, int h,
-                 uint8_t entradas, uint8_t salidas, uint8_t controles) {
+TConfEO Elemento(uint8_t tipo, const char* nombre, const char* dibujo, int x, int y, int w, int h, uint8_t entradas,
+                 uint8_t salidas, uint8_t controles) {
   TConfEO c;
   c.Tipo = tipo;
   c.Nombre = nombre;
@@ -159,12 +159,12 @@ TEST_F(OrgGui, SurfacePaintsAndRoutesTheMouse) {
   ASSERT_FALSE(img.isNull());
   EXPECT_EQ(img.pixelColor(5, 250), QColor(0xC0, 0xC0, 0xC0));  // window colour
   EXPECT_EQ(img.pixelColor(100, 85), QColor(0xFF, 0, 0));       // the wire, in its pen colour
-  EXPECT_EQ(img.pixelColor(300, 20), QColor(0, 0x80, 0));        // the bus bar
+  EXPECT_EQ(img.pixelColor(300, 20), QColor(0, 0x80, 0));       // the bus bar
   if (const char* ruta = std::getenv("KESU_CAPTURA")) img.save(QString::fromUtf8(ruta));
 
   // A right click on a segment opens the wire's menu; the hint is its value.
-  QMouseEvent derecho(QEvent::MouseButtonPress, QPointF(100, 85), QPointF(100, 85), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
+  QMouseEvent derecho(QEvent::MouseButtonPress, QPointF(100, 85), QPointF(100, 85), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(&s, &derecho);
   ASSERT_NE(s.MenuAbierto(), nullptr);
   EXPECT_TRUE(s.MenuAbierto()->objectName().startsWith("WirePopUp"));
@@ -172,16 +172,16 @@ TEST_F(OrgGui, SurfacePaintsAndRoutesTheMouse) {
   QApplication::sendEvent(&s, &pista);
   EXPECT_EQ(QToolTip::text(), "0x0000001F");
   s.MenuAbierto()->close();
-  QMouseEvent otro(QEvent::MouseButtonPress, QPointF(30, 70), QPointF(30, 70), Qt::RightButton,
-                   Qt::RightButton, Qt::NoModifier);
+  QMouseEvent otro(QEvent::MouseButtonPress, QPointF(30, 70), QPointF(30, 70), Qt::RightButton, Qt::RightButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(&s, &otro);
   ASSERT_NE(s.MenuAbierto(), nullptr);
   EXPECT_EQ(s.MenuAbierto()->objectName(), "MiElemPopUp");
   s.MenuAbierto()->close();
   int menusVentana = 0;
   s.FOnMenuVentana = [&](int32_t, int32_t) { ++menusVentana; };
-  QMouseEvent vacio(QEvent::MouseButtonPress, QPointF(300, 200), QPointF(300, 200), Qt::RightButton,
-                    Qt::RightButton, Qt::NoModifier);
+  QMouseEvent vacio(QEvent::MouseButtonPress, QPointF(300, 200), QPointF(300, 200), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(&s, &vacio);
   EXPECT_EQ(menusVentana, 1);
   Entorno.FModuloRecursos = nullptr;

@@ -89,8 +89,10 @@ TEST_F(VentanasMemoria, InstructionWindowListsTheCodeAndFollowsABreakpoint) {
   EXPECT_FALSE(marco->isMinimized());
   EXPECT_EQ(marco->windowTitle(), "Memoria de Instrucciones #1  - Vista Física");
   EXPECT_EQ(v->FVista.FFilaSel, 2);
-  EXPECT_FALSE(v->FModelo->data(v->FModelo->index(2, TVistaMemoriaInstrucciones::ColBreak), Qt::DecorationRole).isNull());
-  EXPECT_TRUE(v->FModelo->data(v->FModelo->index(1, TVistaMemoriaInstrucciones::ColBreak), Qt::DecorationRole).isNull());
+  EXPECT_FALSE(
+      v->FModelo->data(v->FModelo->index(2, TVistaMemoriaInstrucciones::ColBreak), Qt::DecorationRole).isNull());
+  EXPECT_TRUE(
+      v->FModelo->data(v->FModelo->index(1, TVistaMemoriaInstrucciones::ColBreak), Qt::DecorationRole).isNull());
   EXPECT_EQ(v->FModelo->data(v->FModelo->index(2, 3), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0x00));
   if (const char* ruta = std::getenv("KESU_CAPTURA")) FArea->grab().save(QString(ruta) + "/mi.png");
 
@@ -117,17 +119,24 @@ TEST_F(VentanasMemoria, CellPicturesTakeTheRowColour) {
   TVistaMemoria vista;
   vista.SetZona(0x100, 0x108);
   const QColor plata(0xC0, 0xC0, 0xC0), amarillo(0xFF, 0xFF, 0x00), rejilla(0x98, 0xBC, 0xE9);
-  struct { const char* nombre; const char* seleccionado; } casos[] = {
+  struct {
+    const char* nombre;
+    const char* seleccionado;
+  } casos[] = {
       {"STOP", "STOP_SELECC"},
       {"FLECHA", "FLECHA_SELECC"},
       {"FLECHA_R14", "FLECHA_R14_SELECCIONADA"},
       {"EN_CACHE", "EN_CACHE"},  // its selected copy is the picture on yellow
   };
   for (auto& c : casos) {
-    TModeloMemoria modelo(vista, 1, [&](int, int) { return std::string(c.nombre); }, {0}, nullptr);
+    TModeloMemoria modelo(
+        vista, 1, [&](int, int) { return std::string(c.nombre); }, {0}, nullptr);
     modelo.FColorRejilla = rejilla;
-    const auto dibujo = [&](int fila) { return modelo.data(modelo.index(fila, 0), Qt::DecorationRole).value<QPixmap>().toImage(); };
-    EXPECT_EQ(dibujo(0), SustituyeColor(DibujoDe(biblioteca.get(), c.seleccionado), plata, amarillo).toImage()) << c.nombre;
+    const auto dibujo = [&](int fila) {
+      return modelo.data(modelo.index(fila, 0), Qt::DecorationRole).value<QPixmap>().toImage();
+    };
+    EXPECT_EQ(dibujo(0), SustituyeColor(DibujoDe(biblioteca.get(), c.seleccionado), plata, amarillo).toImage())
+        << c.nombre;
     EXPECT_EQ(dibujo(1), SustituyeColor(DibujoDe(biblioteca.get(), c.nombre), plata, rejilla).toImage()) << c.nombre;
   }
   Entorno.FModuloRecursos = nullptr;

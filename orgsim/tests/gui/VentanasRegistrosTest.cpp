@@ -55,7 +55,11 @@ constexpr uint32_t Palabra(uint32_t co, uint32_t rs1, uint32_t rs2, uint32_t res
 }  // namespace
 
 TEST_F(VentanasRegistros, NewValueDialogAcceptsOnlyWhatConverts) {
-  struct { const char* texto; bool acepta; uint32_t valor; } casos[] = {
+  struct {
+    const char* texto;
+    bool acepta;
+    uint32_t valor;
+  } casos[] = {
       {"0x10", true, 16}, {"", true, 0xFFFFFFFB}, {"-2147483648", true, 0x80000000},
       {"0x", false, 0},   {"0xZ1", false, 0},     {"2147483648", false, 0},
   };
@@ -77,7 +81,11 @@ TEST_F(VentanasRegistros, NewValueDialogAcceptsOnlyWhatConverts) {
 }
 
 TEST_F(VentanasRegistros, EnterInTheNewValueActsAsOkOnce) {
-  struct { const char* texto; size_t cajas; bool acepta; } casos[] = {{"0x", 1, false}, {"12", 0, true}};
+  struct {
+    const char* texto;
+    size_t cajas;
+    bool acepta;
+  } casos[] = {{"0x", 1, false}, {"12", 0, true}};
   for (auto& c : casos) {
     FAvisos->FCajas.clear();
     TDlgModValor d;
@@ -97,8 +105,8 @@ TEST_F(VentanasRegistros, InstructionDialogMarksWhatTheTypeLacks) {
     bool rs1, rs2, rd, inme;
     const char* etiquetaInme;
   } casos[] = {
-      {Palabra(8, 1, 3, 0xFFFE), "Tipo I", true, false, false, true, "Inmed."},   // ADDI
-      {Palabra(35, 2, 4, 8), "Tipo I", true, true, false, true, "Inmed."},        // LW: rs2 is the target
+      {Palabra(8, 1, 3, 0xFFFE), "Tipo I", true, false, false, true, "Inmed."},             // ADDI
+      {Palabra(35, 2, 4, 8), "Tipo I", true, true, false, true, "Inmed."},                  // LW: rs2 is the target
       {Palabra(0, 6, 7, (5u << 11) | 0x22), "Tipo R ", true, true, true, true, "Función"},  // SUB
       {Palabra(2, 0, 0, 0x40), "Tipo J ", false, false, false, false, "(No hay más informacion)"},  // J
   };
@@ -131,7 +139,8 @@ TEST_F(VentanasRegistros, RegisterBankWindowsAreMdiChildrenOfTheBank) {
   QMdiArea area;
   area.resize(800, 600);
   area.show();
-  Guion<IVentanasRutaDatos, TVentanasRutaDatosQt, &InstalaVentanasRutaDatos> restaura;  // the previous service comes back at the end
+  Guion<IVentanasRutaDatos, TVentanasRutaDatosQt, &InstalaVentanasRutaDatos>
+      restaura;  // the previous service comes back at the end
   InstalaVentanasRutaDatos(std::make_unique<TVentanasRutaDatosQt>(&area));
 
   auto m = Montaje::De<TEOBR>(ConfPrueba(tteBR, 4, 2, 1, "BR"));

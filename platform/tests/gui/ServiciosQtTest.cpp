@@ -31,9 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 class ServiciosQtTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Aplicacion();
-  }
+  void SetUp() override { Aplicacion(); }
   CarpetaPrueba FCarpeta{"kesu_qt"};
   const std::string FDir = FCarpeta.Dir();
 };
@@ -98,7 +96,8 @@ TEST_F(ServiciosQtTest, HelpAskedFromAModalDialogComesUpAboveItAndTakesInput) {
   principal.show();
   QApplication::setActiveWindow(&principal);
   ayuda.Abre(ruta, 0);
-  for (QWidget* barra : {static_cast<QWidget*>(principal.menuBar()), static_cast<QWidget*>(principal.findChild<QToolBar*>())})
+  for (QWidget* barra :
+       {static_cast<QWidget*>(principal.menuBar()), static_cast<QWidget*>(principal.findChild<QToolBar*>())})
     EXPECT_FALSE(v->frameGeometry().intersects(QRect(barra->mapToGlobal(QPoint(0, 0)), barra->size())))
         << barra->metaObject()->className();
   v->showMinimized();

@@ -57,8 +57,12 @@ TEST_F(DialogosTest, SystemDialogHasItsSevenTabsFieldsAndHelp) {
   EXPECT_TRUE(tiene(d.m_tsCache, "Capacidad  bruta (*)"));
   EXPECT_TRUE(tiene(d.m_tsTeclado, "Lantencia en ciclos"));
   EXPECT_TRUE(tiene(d.m_tsTemporizador, "x100    ciclos"));
-  for (auto [e, n] : {std::pair{d.m_efTamMem, 4}, {d.m_efTamPila, 4}, {d.m_efLatenciaMP, 4}, {d.m_efRetardoVideo, 3},
-                      {d.m_efCiclosTS, 4}, {d.m_efLatenciaRAfaga, 4}})
+  for (auto [e, n] : {std::pair{d.m_efTamMem, 4},
+                      {d.m_efTamPila, 4},
+                      {d.m_efLatenciaMP, 4},
+                      {d.m_efRetardoVideo, 3},
+                      {d.m_efCiclosTS, 4},
+                      {d.m_efLatenciaRAfaga, 4}})
     EXPECT_EQ(e->maxLength(), n) << e->objectName().toStdString();
   for (QComboBox* c : {d.m_cbTamBloqueCache, d.m_cbNumBloquesCache, d.m_cbBytesPorSector}) EXPECT_TRUE(c->isEditable());
   EXPECT_EQ(d.m_cbBytesPorSector->count(), 12);

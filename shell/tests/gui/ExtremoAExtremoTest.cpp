@@ -144,7 +144,8 @@ TEST_F(ExtremoAExtremo, ADamagedConfigurationIsRefusedAtLoadAndTheSessionGoesOn)
   Entorno.FCableada = 1;
   v.CargaEjecutable(kes);
   EXPECT_EQ(FAvisos->Textos(),
-            std::vector<std::string>{"Error en ficheros de configuracion : Faltan Elementos en los ficheros de configuracion"});
+            std::vector<std::string>{
+                "Error en ficheros de configuracion : Faltan Elementos en los ficheros de configuracion"});
   EXPECT_EQ(v.Simulador(), nullptr);
   EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
   EXPECT_FALSE(v.SesionTerminada());
@@ -310,7 +311,8 @@ TEST_F(ExtremoAExtremo, TheAssemblyOfTheStandInCCompilerAssemblesAndRuns) {
   const std::string c = FDir + "siete.c";
   EscribeFichero(c, "int main() { return 7; } /* VALOR=7 */\n");
   ASSERT_EQ(Procesos::EjecutaYEspera(datos + "/cppw32", {c, "-o", FDir + "siete.i"}), 0);
-  ASSERT_EQ(Procesos::EjecutaYEspera(datos + "/cc1w32", {FDir + "siete.i", "-o", FDir + "siete.s", "-Ystacksize-32"}), 0);
+  ASSERT_EQ(Procesos::EjecutaYEspera(datos + "/cc1w32", {FDir + "siete.i", "-o", FDir + "siete.s", "-Ystacksize-32"}),
+            0);
   Entorno.FDirEjecutables = std::string(KESU_HOME_DIR) + "/dlxbin/";
   FVentana->CargaFuente(FDir + "siete.s");
   ASSERT_EQ(Estado(), "KESU en espera") << testing::PrintToString(FAvisos->Textos());

@@ -139,8 +139,7 @@ TEST_F(MainWinTest, StartReadsTheSettingsMakesTheDirectoriesAndWaitsForAProgram)
   EXPECT_EQ(Entorno.FDirDatos, FDir + "datos/");
   // All four configurations are written at every start.
   for (const char* base : {"FicCLCab", "FicCLMpr", "FicCCCab", "FicCCMpr"})
-    for (const char* ext : {".rd", ".uc", ".ani"})
-      EXPECT_TRUE(fs::exists(FDir + "datos/" + base + ext)) << base << ext;
+    for (const char* ext : {".rd", ".uc", ".ani"}) EXPECT_TRUE(fs::exists(FDir + "datos/" + base + ext)) << base << ext;
   EXPECT_EQ(fs::file_size(FDir + "datos/FicCLMpr.rd"), 66504u);
   EXPECT_EQ(Entorno.FTamMemoria, 64);
   EXPECT_EQ(Entorno.FUCAbierta, 1);
@@ -152,10 +151,10 @@ TEST_F(MainWinTest, StartReadsTheSettingsMakesTheDirectoriesAndWaitsForAProgram)
 
 TEST_F(MainWinTest, ToolButtonsShareTheirMenuItemsAndHaveTheirPictures) {
   auto& v = Arranca();
-  const char* botones[] = {"m_pbAbrir",       "m_pbAbrirKESU",        "m_pbEjecutaCiclo",   "m_pbInstruccion",
-                           "m_pbCOmpleta",    "m_pbRetardada",        "m_pbParada",         "m_pbFin",
-                           "m_pbReejecucion", "m_pbVentanaEjecucion", "m_pbVentanaRetardo", "m_pbMosaico",
-                           "m_pbCascada",     "m_pbUC"};
+  const char* botones[] = {
+      "m_pbAbrir",          "m_pbAbrirKESU", "m_pbEjecutaCiclo", "m_pbInstruccion", "m_pbCOmpleta",
+      "m_pbRetardada",      "m_pbParada",    "m_pbFin",          "m_pbReejecucion", "m_pbVentanaEjecucion",
+      "m_pbVentanaRetardo", "m_pbMosaico",   "m_pbCascada",      "m_pbUC"};
   std::vector<QAction*> menu;
   for (QAction* m : v.menuBar()->actions())
     for (QAction* a : m->menu()->actions()) menu.push_back(a);
@@ -191,8 +190,8 @@ TEST_F(MainWinTest, HelpKeyOpensEachWindowsContextAndTheHelpMenuEachFile) {
   const std::string h = Entorno.FDirAyuda;
   TRetardoFrm retardo(&v);
   TSelecProcDlg seleccion(&v);
-  for (QWidget* w : {static_cast<QWidget*>(&v), static_cast<QWidget*>(v.m_tbControl),
-                     static_cast<QWidget*>(&retardo), static_cast<QWidget*>(&seleccion)}) {
+  for (QWidget* w : {static_cast<QWidget*>(&v), static_cast<QWidget*>(v.m_tbControl), static_cast<QWidget*>(&retardo),
+                     static_cast<QWidget*>(&seleccion)}) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &f1);
   }
@@ -205,13 +204,13 @@ TEST_F(MainWinTest, HelpKeyOpensEachWindowsContextAndTheHelpMenuEachFile) {
   }
   using Abiertas = std::vector<std::pair<std::string, int>>;
   EXPECT_EQ(ayuda->FAbiertas, (Abiertas{{h + "ONLINE.HLP", 2},
-                                         {h + "ONLINE.HLP", 3},
-                                         {h + "ONLINE.HLP", 23},
-                                         {h + "ONLINE.HLP", 27},
-                                         {h + "ONLINE.HLP", 0},
-                                         {h + "EO.HLP", 0},
-                                         {h + "ES.HLP", 0},
-                                         {h + "DLX.HLP", 0}}));
+                                        {h + "ONLINE.HLP", 3},
+                                        {h + "ONLINE.HLP", 23},
+                                        {h + "ONLINE.HLP", 27},
+                                        {h + "ONLINE.HLP", 0},
+                                        {h + "EO.HLP", 0},
+                                        {h + "ES.HLP", 0},
+                                        {h + "DLX.HLP", 0}}));
 }
 
 // F1 on an open menu opens the topic of the highlighted command, else of its menu.
@@ -231,10 +230,10 @@ TEST_F(MainWinTest, HelpKeyOnAnOpenMenuOpensTheTopicOfItsCommand) {
     QAction* item;
     int tema;
   };
-  const Caso casos[] = {{v.m_miCiclo, 3},           {v.m_miReEjecucion, 3},      {v.m_miMosaico, 3},
-                        {v.m_miEstadisticas, 29},   {v.m_miEstadoEjecucion, 18}, {v.m_miElementosSistema, 31},
-                        {v.m_miColores, 5},         {v.m_miUCAbierta, 21},       {v.m_miMontador, 28},
-                        {v.m_miPasrin, 28},         {v.m_miCargaPrograma, 2},    {nullptr, 3}};
+  const Caso casos[] = {{v.m_miCiclo, 3},         {v.m_miReEjecucion, 3},      {v.m_miMosaico, 3},
+                        {v.m_miEstadisticas, 29}, {v.m_miEstadoEjecucion, 18}, {v.m_miElementosSistema, 31},
+                        {v.m_miColores, 5},       {v.m_miUCAbierta, 21},       {v.m_miMontador, 28},
+                        {v.m_miPasrin, 28},       {v.m_miCargaPrograma, 2},    {nullptr, 3}};
   for (const Caso& c : casos) {
     QMenu* menu = menuDe(c.item ? c.item : v.m_miCiclo);
     ASSERT_NE(menu, nullptr);
@@ -246,8 +245,7 @@ TEST_F(MainWinTest, HelpKeyOnAnOpenMenuOpensTheTopicOfItsCommand) {
     QCoreApplication::sendEvent(menu, &f1);
     menu->close();
     ASSERT_EQ(ayuda->FAbiertas.size(), 1u) << (c.item ? c.item->objectName().toStdString() : "ninguno");
-    EXPECT_EQ(ayuda->FAbiertas.front().second, c.tema)
-        << (c.item ? c.item->objectName().toStdString() : "ninguno");
+    EXPECT_EQ(ayuda->FAbiertas.front().second, c.tema) << (c.item ? c.item->objectName().toStdString() : "ninguno");
   }
 }
 
@@ -271,8 +269,7 @@ TEST_F(MainWinTest, EveryMenuItemTheHelpQuotesIsInItsMenu) {
       const auto& menu = items[(*i)[1].str()];
       // A caption may break across two lines of the file.
       const std::string caption = std::regex_replace((*i)[2].str(), std::regex("\\s+"), " ");
-      EXPECT_NE(std::find(menu.begin(), menu.end(), caption), menu.end())
-          << fichero << ": " << (*i)[0].str();
+      EXPECT_NE(std::find(menu.begin(), menu.end(), caption), menu.end()) << fichero << ": " << (*i)[0].str();
     }
   }
   EXPECT_GT(citas, 0);
@@ -328,7 +325,8 @@ TEST_F(MainWinTest, TheMicrocodeCommandsWriteEitherCycleWhereTheUserSays) {
     EXPECT_EQ(FSelectores->FLlamadas.back(), std::string("Generar Microcódigo ") + c.ciclo);
     EXPECT_EQ(FSelectores->FIniciales.back(), Entorno.FDirMicrocodigo);
     EXPECT_EQ(FSelectores->FExtensiones.back(), "mcd");
-    EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{std::string("Microprograma ") + c.ciclo + " generado en " + f});
+    EXPECT_EQ(FAvisos->Textos(),
+              std::vector<std::string>{std::string("Microprograma ") + c.ciclo + " generado en " + f});
     EXPECT_EQ(FAvisos->FCajas[0].tipo, TipoAviso::Informacion);
     EXPECT_EQ(fs::file_size(f), c.bytes);
     // Cancelled: nothing.
@@ -421,8 +419,8 @@ TEST_F(MicroprogramaUsuario, AFaultyFileSaysWhichLineAtTheLoadAndAtTheReRun) {
   binario[12 - 1] = "000000 ; 10001x ; 000100 ; 000100;";
   auto mux = FLineas;
   mux.back() = "  0000000100010010 ; 0000 ; 01 ; 11;";
-  const std::string enBinario = "Error en programa de usuario : Los campos del fichero " + FFichero +
-                                " deben ser binarios (línea 12)";
+  const std::string enBinario =
+      "Error en programa de usuario : Los campos del fichero " + FFichero + " deben ser binarios (línea 12)";
   const std::string enMux = "Error en programa de usuario : El campo µMUX del fichero " + FFichero +
                             " no puede valer 11 (línea " + std::to_string(mux.size()) + ")";
   for (bool crlf : {true, false}) {
@@ -464,7 +462,8 @@ TEST_F(MicroprogramaUsuario, AFaultyFileSaysWhichLineAtTheLoadAndAtTheReRun) {
     FAvisos->FCajas.clear();
     v.CargaEjecutable(FPrograma);
     EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{"Error en programa de usuario : No encuentro el fichero de "
-                                                          "microcodigo " + FFichero});
+                                                          "microcodigo " +
+                                                          FFichero});
     EXPECT_EQ(v.Control().Estado(), TEstadoKESU::SinPrograma);
   }
 }
@@ -618,8 +617,8 @@ TEST_F(MainWinTest, CaptionAndStatusFollowTheStateAfterAFailedOrCancelledLoad) {
       {"program the simulator refuses",
        [&] {
          TSimuladorPrueba::FAlCiclo = nullptr;
-         v.FCreaSimulador = [](IPropietarioSimulador& p, const std::vector<std::string>* f, bool)
-             -> std::unique_ptr<TSimulador> {
+         v.FCreaSimulador = [](IPropietarioSimulador& p, const std::vector<std::string>* f,
+                               bool) -> std::unique_ptr<TSimulador> {
            struct TRechaza : TSimuladorPrueba {
              using TSimuladorPrueba::TSimuladorPrueba;
              void CargarPrograma(const std::string&) override { throw EFalloInterno("CargarPrograma"); }
@@ -696,7 +695,7 @@ TEST_F(MainWinTest, SourcesAreAssembledByTheAssemblerAndLoaded) {
   v.CargaFuente("prog.s");  // relative: made absolute for the assembler
   const std::string salida = FDir + "tmp/prog.kes";
   EXPECT_EQ(LeeFichero(FDir + "argv.txt"), "-in\n" + FDir + "prog.s\n-out\n" + salida + "\n-dirtmp\n" + FDir +
-                                        "tmp/\n-mem\n65536\n-stacksize\n32768\n");
+                                               "tmp/\n-mem\n65536\n-stacksize\n32768\n");
   EXPECT_EQ(Entorno.FFicheroPrograma, salida);
   EXPECT_EQ(Estado(), "KESU en espera");
   std::vector<std::string> recientes;
@@ -932,18 +931,30 @@ TEST_F(MainWinTest, EverySettingIsSavedAndReadBack) {
     int32_t TEntorno::*campo;
     int32_t valor;
   } enteros[] = {
-      {&TEntorno::FLatenciaDisco, 11},      {&TEntorno::FPosicionamientoDisco, 16},
-      {&TEntorno::FTransferenciaDisco, 51}, {&TEntorno::FTamMemoria, 128},
-      {&TEntorno::FTamPila, 48},            {&TEntorno::FLatenciaRafaga, 12},
-      {&TEntorno::FLatenciaMemoria, 17},    {&TEntorno::FLatenciaPantalla, 19},
-      {&TEntorno::FRetardoHardware, 3},     {&TEntorno::FNumBloques, 64},
-      {&TEntorno::FTamBloque, 16},          {&TEntorno::FLatenciaTeclado, 13},
-      {&TEntorno::FCaras, 4},               {&TEntorno::FCilindros, 9},
-      {&TEntorno::FSectores, 5},            {&TEntorno::FBytesPorSector, 512},
-      {&TEntorno::FColorDatosActivo, 0x010203},     {&TEntorno::FColorDatosInactivo, 0x040506},
-      {&TEntorno::FColorControlActivo, 0x070809},   {&TEntorno::FColorControlInactivo, 0x0A0B0C},
-      {&TEntorno::FColorBusActivo, 0x0D0E0F},       {&TEntorno::FColorBusInactivo, 0x101112},
-      {&TEntorno::FColorCortocircuito, 0x131415},   {&TEntorno::FColorVentana, 0x161718},
+      {&TEntorno::FLatenciaDisco, 11},
+      {&TEntorno::FPosicionamientoDisco, 16},
+      {&TEntorno::FTransferenciaDisco, 51},
+      {&TEntorno::FTamMemoria, 128},
+      {&TEntorno::FTamPila, 48},
+      {&TEntorno::FLatenciaRafaga, 12},
+      {&TEntorno::FLatenciaMemoria, 17},
+      {&TEntorno::FLatenciaPantalla, 19},
+      {&TEntorno::FRetardoHardware, 3},
+      {&TEntorno::FNumBloques, 64},
+      {&TEntorno::FTamBloque, 16},
+      {&TEntorno::FLatenciaTeclado, 13},
+      {&TEntorno::FCaras, 4},
+      {&TEntorno::FCilindros, 9},
+      {&TEntorno::FSectores, 5},
+      {&TEntorno::FBytesPorSector, 512},
+      {&TEntorno::FColorDatosActivo, 0x010203},
+      {&TEntorno::FColorDatosInactivo, 0x040506},
+      {&TEntorno::FColorControlActivo, 0x070809},
+      {&TEntorno::FColorControlInactivo, 0x0A0B0C},
+      {&TEntorno::FColorBusActivo, 0x0D0E0F},
+      {&TEntorno::FColorBusInactivo, 0x101112},
+      {&TEntorno::FColorCortocircuito, 0x131415},
+      {&TEntorno::FColorVentana, 0x161718},
       {&TEntorno::FColorEtiqueta, 0x191A1B},
   };
   Flag TEntorno::*opciones[] = {&TEntorno::FDLXint, &TEntorno::FCicloLargo, &TEntorno::FCableada};
@@ -951,9 +962,9 @@ TEST_F(MainWinTest, EverySettingIsSavedAndReadBack) {
     std::string TEntorno::*campo;
     std::string valor;
   } textos[] = {
-      {&TEntorno::FDirTemporal, FDir + "t2/"},   {&TEntorno::FDirAyuda, FDir + "a2/"},
+      {&TEntorno::FDirTemporal, FDir + "t2/"},    {&TEntorno::FDirAyuda, FDir + "a2/"},
       {&TEntorno::FDirMicrocodigo, FDir + "m2/"}, {&TEntorno::FDirEjecutables, FDir + "e2/"},
-      {&TEntorno::FDirDatos, FDir + "d2/"},      {&TEntorno::FFicheroDisco, "otro.dat"},
+      {&TEntorno::FDirDatos, FDir + "d2/"},       {&TEntorno::FFicheroDisco, "otro.dat"},
   };
   for (auto& e : enteros) {
     EXPECT_NE(Entorno.*e.campo, e.valor);
@@ -998,9 +1009,9 @@ TEST_F(MainWinTest, ClosingAsksAndIsRefusedDuringARun) {
   };
   v.m_miCompleta->trigger();
   EXPECT_EQ(v.Control().CiclosCompleta(), 5);
-  EXPECT_NE(std::find(FAvisos->Textos().begin(), FAvisos->Textos().end(),
-                      "KESU ejecutando programa, no se puede finalizar"),
-            FAvisos->Textos().end());
+  EXPECT_NE(
+      std::find(FAvisos->Textos().begin(), FAvisos->Textos().end(), "KESU ejecutando programa, no se puede finalizar"),
+      FAvisos->Textos().end());
   EXPECT_FALSE(v.SesionTerminada());
   EXPECT_EQ(v.VentanaRetardo(), nullptr);
 

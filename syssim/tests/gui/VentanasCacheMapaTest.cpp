@@ -328,8 +328,9 @@ TEST_F(VentanasCacheMapa, LaVistaLogicaMuestraLaEscrituraEnLaCacheHastaQueSeCopi
   EXPECT_FALSE(marcada(*logica, Datos + 0x100)) << "a word whose block is not in the cache";
   logica->SeleccionaFila(logica->FVista.FilaDe(Datos));
   logica->Edita();
-  EXPECT_EQ(FAvisos->Textos(), std::vector<std::string>{
-                                   "Este dato se encuetra actualmente almacenado en memoria cache y no puede ser modificado"});
+  EXPECT_EQ(FAvisos->Textos(),
+            std::vector<std::string>{
+                "Este dato se encuetra actualmente almacenado en memoria cache y no puede ser modificado"});
 
   Ejecuta();  // lw's block takes the place of the dirty one, which is copied back
   ASSERT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);

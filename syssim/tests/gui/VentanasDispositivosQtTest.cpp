@@ -122,8 +122,12 @@ TEST_F(VentanasDispositivosQt, ElTecladoEntregaClicsYTeclasRealesAlControlador) 
   EXPECT_EQ(t->Image1->size(), QSize(319, 111));
   // The latched keys' pictures are the program's resources, each the size of
   // its key; the right Control key shares the left one's.
-  for (auto [nombre, tecla] : {std::pair{"CAPS_PULSADO", 29}, {"SHIFT_LEFT", 43}, {"SHIFT_RIGHT", 55},
-                               {"CONTROL", 56}, {"ALT", 57}, {"ALTGR", 59}})
+  for (auto [nombre, tecla] : {std::pair{"CAPS_PULSADO", 29},
+                               {"SHIFT_LEFT", 43},
+                               {"SHIFT_RIGHT", 55},
+                               {"CONTROL", 56},
+                               {"ALT", 57},
+                               {"ALTGR", 59}})
     EXPECT_EQ(DibujoTeclaMarcada(nombre).size(), RectTecla(tecla).size()) << nombre;
   FSim->Teclado()->FRegControl = 1;
   Clic(*t, 30);  // a
@@ -149,7 +153,7 @@ TEST_F(VentanasDispositivosQt, ElTecladoEntregaClicsYTeclasRealesAlControlador) 
   EXPECT_FALSE(IRQ1());
   EXPECT_TRUE(t->Image1->Marcadas().empty());
   EXPECT_EQ(t->Image1->Pulsada(), 39);
-  Teclea(*t, QStringLiteral("\r"));       // not handed on
+  Teclea(*t, QStringLiteral("\r"));      // not handed on
   Teclea(*t, QStringLiteral("\u20AC"));  // the euro sign is not Latin-1
   EXPECT_EQ(FSim->Teclado()->FRegDatos, 0xF1);
   EXPECT_EQ(t->m_efHistorial->text(), QStringLiteral("aAñ"));
