@@ -71,7 +71,9 @@ TEST(FichDLX, ReadsTheSmallestProgramByteByByte) {
   auto hechos = k.Bytes();
   ASSERT_EQ(hechos.size(), b.size());
   for (size_t i = 0; i < b.size(); ++i)
-    if (b[i] != 0xAA) EXPECT_EQ(hechos[i], b[i]) << i;
+    if (b[i] != 0xAA) {
+      EXPECT_EQ(hechos[i], b[i]) << i;
+    }
 }
 
 TEST(FichDLX, ReadsAWholeProgram) {
@@ -274,5 +276,7 @@ TEST(FichDLX, WriterHelpersMatchTheLayout) {
   ASSERT_EQ(hechos.size(), esperado.size());
   for (size_t o : k.Estructura()) EXPECT_EQ(hechos[o], esperado[o]) << o;
   for (size_t i = 0; i < esperado.size(); ++i)
-    if (esperado[i] != 0xEE) EXPECT_EQ(hechos[i], esperado[i]) << i;  // 0xEE: after a short string
+    if (esperado[i] != 0xEE) {
+      EXPECT_EQ(hechos[i], esperado[i]) << i;
+    }  // 0xEE: after a short string
 }

@@ -270,7 +270,9 @@ TEST_F(CLMprTest, ElUCEsElDelCicloCortoConDoceBits) {
   // The fields of each kind of record; the bytes beyond them carry no meaning.
   auto campos = [](const Registro& r, size_t n) { return Registro(r.begin(), r.begin() + n); };
   for (size_t k = 0; k < 9; ++k)
-    if (k != 6) EXPECT_EQ(corto[k], uc[k]) << "element " << k + 1;
+    if (k != 6) {
+      EXPECT_EQ(corto[k], uc[k]) << "element " << k + 1;
+    }
   for (size_t k = 0; k < 12; ++k) EXPECT_EQ(campos(corto[27 + k], 319), campos(uc[23 + k], 319)) << "wire " << k + 1;
   for (size_t k = 0; k < 17; ++k) EXPECT_EQ(campos(corto[58 + k], 26), campos(uc[50 + k], 26)) << "segment " << k + 1;
 }

@@ -32,7 +32,7 @@ protected:
     EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
     std::vector<int32_t> v;
     for (int r = 0; r < 32; ++r) v.push_back(R(s, r));
-    for (uint32_t a = Entorno.FInicioDatos; a + 3 <= Entorno.FFinDatos; a += 4) v.push_back(Dato(s, a));
+    for (uint32_t a = Entorno.FInicioDatos; a + 3 <= uint32_t(Entorno.FFinDatos); a += 4) v.push_back(Dato(s, a));
     return v;
   }
   // The same on DLXint, loaded as KESU loads it, with short latencies and a
@@ -51,7 +51,7 @@ protected:
     EXPECT_EQ(Entorno.FMotivoParada, TMotivoParada::FinPrograma);
     std::vector<int32_t> v;
     for (uint32_t r = 0; r < 32; ++r) v.push_back(int32_t(s.UCP()->R(r)));
-    for (uint32_t a = Entorno.FInicioDatos; a + 3 <= Entorno.FFinDatos; a += 4)
+    for (uint32_t a = Entorno.FInicioDatos; a + 3 <= uint32_t(Entorno.FFinDatos); a += 4)
       v.push_back(int32_t(PalabraVista(s, a)));
     return v;
   }

@@ -86,7 +86,9 @@ protected:
       // Every processor takes the fast paths wherever it may.
       EXPECT_TRUE(s.UC()->CaminoDirecto());
       for (const auto& w : s.Cables())
-        if (w->FTipo == TTipoWire::Conducido) EXPECT_TRUE(w->CaminoDirecto()) << w->FNombre;
+        if (w->FTipo == TTipoWire::Conducido) {
+          EXPECT_TRUE(w->CaminoDirecto()) << w->FNombre;
+        }
     } else {
       for (const auto& w : s.Cables()) w->SinCaminoDirecto();
       s.UC()->SinCaminoDirecto();

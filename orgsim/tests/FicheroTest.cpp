@@ -298,7 +298,9 @@ TEST_F(FicheroOrg, OpeningModesAndStates) {
     EXPECT_EQ(TFAni(Ruta("carpeta.ani"), modo).FEstado, TFICHERO::NoAbierto);
   }
   EXPECT_EQ(TTablaConfEO(Ruta("tuberia.rd")).Count(), 0);
-  if (fs::exists("/dev/zero")) EXPECT_EQ(TTablaConfEO("/dev/zero").Count(), 0);
+  if (fs::exists("/dev/zero")) {
+    EXPECT_EQ(TTablaConfEO("/dev/zero").Count(), 0);
+  }
   TFAni sinFichero(Ruta("no.ani"), TFICHERO::Lectura);
   EXPECT_EQ(sinFichero.FEstado, TFICHERO::NoAbierto);
   EXPECT_FALSE(sinFichero.LeeRegistro());

@@ -88,7 +88,9 @@ TEST_F(SimuSubDLXTest, ElFinDelProgramaNoEvaluaLoQueSigueALaUC) {
   bool trasUC = false;
   for (auto& e : s.Elementos()) {
     auto* o = static_cast<TElemOrg*>(e.get());
-    if (trasUC) EXPECT_FALSE(o->FEjecutado) << o->FNombre;
+    if (trasUC) {
+      EXPECT_FALSE(o->FEjecutado) << o->FNombre;
+    }
     trasUC |= o == s.UC();
   }
   EXPECT_EQ(s.Instrucciones(), 0);

@@ -49,7 +49,9 @@ TEST(VistaBancoRegistros, NewValueTexts) {
   for (auto& c : casos) {
     uint32_t v = 0;
     EXPECT_EQ(ValorDeTexto(c.texto, "77", v), c.vale) << c.texto;
-    if (c.vale) EXPECT_EQ(v, c.valor) << c.texto;
+    if (c.vale) {
+      EXPECT_EQ(v, c.valor) << c.texto;
+    }
   }
 }
 

@@ -199,7 +199,9 @@ TEST_F(Cables, MenuWithValueLabel) {
   ASSERT_EQ(m.Items.size(), std::size(esperados));
   for (size_t i = 0; i < m.Items.size(); ++i) {
     EXPECT_EQ(m.Items[i].Caption, esperados[i].caption);
-    if (m.Items[i].Caption != "-") EXPECT_EQ(m.Items[i].Name, esperados[i].nombre + t);
+    if (m.Items[i].Caption != "-") {
+      EXPECT_EQ(m.Items[i].Name, esperados[i].nombre + t);
+    }
     EXPECT_EQ(m.Items[i].HelpContext, esperados[i].ayuda);
     EXPECT_EQ(m.Items[i].Enabled, esperados[i].habilitado) << m.Items[i].Caption;
     EXPECT_FALSE(m.Items[i].Checked);

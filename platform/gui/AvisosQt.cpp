@@ -1,5 +1,6 @@
 #include "AvisosQt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -47,10 +48,9 @@ RespuestaAviso AvisosQt::Caja(TipoAviso tipo, const std::string& texto, BotonesA
       break;
     case BotonesAviso::OkCancelar: caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
   }
-  caja.setButtonText(QMessageBox::Ok, "OK");
-  caja.setButtonText(QMessageBox::Yes, "&Sí");
-  caja.setButtonText(QMessageBox::No, "&No");
-  caja.setButtonText(QMessageBox::Cancel, "Cancelar");
+  for (auto [boton, texto] : {std::pair{QMessageBox::Ok, "OK"}, std::pair{QMessageBox::Yes, "&Sí"},
+                              std::pair{QMessageBox::No, "&No"}, std::pair{QMessageBox::Cancel, "Cancelar"}})
+    if (QAbstractButton* b = caja.button(boton)) b->setText(QString::fromUtf8(texto));
   AnchoParaElTitulo(caja);
   switch (caja.exec()) {
     case QMessageBox::Yes: return RespuestaAviso::Si;

@@ -147,7 +147,9 @@ TEST(VistaMapaMem, AlturasDeMuchasZonasPequenasAlrededorDeUnGranHueco) {
     // They fill the column, unless there are more rows than pixels.
     EXPECT_EQ(suma, std::max(c.alto - 1, n)) << c.pequenas;
     const TMapaMemElem& hueco = zonas[size_t(c.pequenas)];
-    if (n < c.alto / 2) EXPECT_GT(hueco.FAltura, (c.alto - 1) / 2) << "el hueco grande, lo más alto";
+    if (n < c.alto / 2) {
+      EXPECT_GT(hueco.FAltura, (c.alto - 1) / 2) << "el hueco grande, lo más alto";
+    }
   }
 }
 

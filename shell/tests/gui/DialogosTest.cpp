@@ -89,7 +89,9 @@ TEST_F(DialogosTest, ReadOnlyStillShowsEveryTabButOnlyTheTimerCanChange) {
     const auto c = static_cast<TCampoSistema>(i);
     const bool lectura = TConfigSistema::EsLectura(c);
     EXPECT_EQ(d.Control(c)->isEnabled(), lectura || c == C::CiclosIrq) << i;
-    if (c != C::FicheroDisco) EXPECT_FALSE(d.Texto(c).isEmpty()) << i;
+    if (c != C::FicheroDisco) {
+      EXPECT_FALSE(d.Texto(c).isEmpty()) << i;
+    }
   }
   EXPECT_EQ(d.m_efFicheroHD->text(), "hd.dat");
   EXPECT_EQ(d.m_efLatenciaPantalla->text(), "10");
