@@ -121,37 +121,45 @@ void MuestraDelanteEnArea(TFrmOrganiza* ventana, QMdiSubWindow* marco) {
   w->raise();
 }
 
+TDibujoEnMarco::TDibujoEnMarco(TFrmOrganiza* ventana, QMdiSubWindow* marco) : FVentana(ventana), FMarco(marco) {}
+
+TDibujoEnMarco::~TDibujoEnMarco() {
+  if (FMarco)
+    delete FMarco.data();
+  else
+    delete FVentana.data();
+}
+
+QWidget* TDibujoEnMarco::Exterior() const { return FMarco ? static_cast<QWidget*>(FMarco.data()) : FVentana.data(); }
+
+TSuperficie& TDibujoEnMarco::Superficie() {
+  if (FVentana) return *FVentana->Superficie();
+  return FSinPantalla;
+}
+
+void TDibujoEnMarco::MuestraDelante() { MuestraDelanteEnArea(FVentana, FMarco); }
+
+void TDibujoEnMarco::SetColor(TColor color) {
+  if (FVentana) FVentana->Superficie()->SetColorFondo(color);
+}
+
 namespace {
 
 class TVentanaOrganizacionQt : public IVentanaOrganizacion {
 public:
-  TVentanaOrganizacionQt(TFrmOrganiza* v, QMdiSubWindow* marco) : FVentana(v), FMarco(marco) {}
-  ~TVentanaOrganizacionQt() override {
-    if (FMarco)
-      delete FMarco.data();
-    else
-      delete FVentana.data();
-  }
-  TSuperficie& Superficie() override {
-    if (FVentana) return *FVentana->Superficie();
-    return FSinPantalla;
-  }
+  TVentanaOrganizacionQt(TFrmOrganiza* v, QMdiSubWindow* marco) : FDibujo(v, marco) {}
+  TSuperficie& Superficie() override { return FDibujo.Superficie(); }
   void SetCaption(const std::string& caption) override {
-    if (FVentana) FVentana->setWindowTitle(QString::fromStdString(caption));
+    if (TFrmOrganiza* v = FDibujo.Ventana()) v->setWindowTitle(QString::fromStdString(caption));
   }
   void SetEnabled(bool habilitada) override {
-    if (QWidget* w = Ventana()) w->setEnabled(habilitada);
+    if (QWidget* w = FDibujo.Exterior()) w->setEnabled(habilitada);
   }
-  void SetColor(TColor color) override {
-    if (FVentana) FVentana->Superficie()->SetColorFondo(color);
-  }
-  void MuestraDelante() override { MuestraDelanteEnArea(FVentana, FMarco); }
+  void SetColor(TColor color) override { FDibujo.SetColor(color); }
+  void MuestraDelante() override { FDibujo.MuestraDelante(); }
 
 private:
-  QWidget* Ventana() const { return FMarco ? static_cast<QWidget*>(FMarco.data()) : FVentana.data(); }
-  QPointer<TFrmOrganiza> FVentana;
-  QPointer<QMdiSubWindow> FMarco;
-  TSuperficie FSinPantalla;
+  TDibujoEnMarco FDibujo;
 };
 
 }  // namespace

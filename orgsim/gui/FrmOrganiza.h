@@ -1,6 +1,7 @@
 #pragma once
 // The organisation window: the drawn SubDLX datapath and control unit on a
 // scrollable drawing surface, with its menu "Imprimir" and "¿Qué es esto?".
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -52,3 +53,25 @@ QMdiSubWindow* MarcoEnArea(QMdiArea* area, TFrmOrganiza* ventana);
 // Shows the window in front, as large as its drawing allows within the MDI
 // area, centred there (either may be null).
 void MuestraDelanteEnArea(TFrmOrganiza* ventana, QMdiSubWindow* marco);
+
+// A drawing window as a simulator holds it: in its MDI frame (or alone),
+// freed with its frame, and replaced by a surface that shows nothing once Qt
+// has freed it first.
+class TDibujoEnMarco {
+public:
+  TDibujoEnMarco(TFrmOrganiza* ventana, QMdiSubWindow* marco);
+  ~TDibujoEnMarco();
+  TDibujoEnMarco(const TDibujoEnMarco&) = delete;
+  TDibujoEnMarco& operator=(const TDibujoEnMarco&) = delete;
+  TFrmOrganiza* Ventana() const { return FVentana.data(); }
+  // The frame, or the window without one.
+  QWidget* Exterior() const;
+  TSuperficie& Superficie();
+  void SetColor(TColor color);
+  void MuestraDelante();
+
+private:
+  QPointer<TFrmOrganiza> FVentana;
+  QPointer<QMdiSubWindow> FMarco;
+  TSuperficie FSinPantalla;
+};

@@ -15,30 +15,16 @@ namespace {
 
 class TDiagramaSistemaQt : public IDiagramaSistema {
 public:
-  TDiagramaSistemaQt(TFrmSistema* v, QMdiSubWindow* marco) : FVentana(v), FMarco(marco) {}
-  ~TDiagramaSistemaQt() override {
-    if (FMarco)
-      delete FMarco.data();
-    else
-      delete FVentana.data();
-  }
-  TSuperficie& Superficie() override {
-    if (FVentana) return *FVentana->Superficie();
-    return FSinPantalla;
-  }
-  void SetColor(TColor color) override {
-    if (FVentana) FVentana->Superficie()->SetColorFondo(color);
-  }
+  TDiagramaSistemaQt(TFrmSistema* v, QMdiSubWindow* marco) : FDibujo(v, marco) {}
+  TSuperficie& Superficie() override { return FDibujo.Superficie(); }
+  void SetColor(TColor color) override { FDibujo.SetColor(color); }
   void Oculta() override {
-    if (QWidget* w = Ventana()) w->hide();
+    if (QWidget* w = FDibujo.Exterior()) w->hide();
   }
-  void Muestra() override { MuestraDelanteEnArea(FVentana, FMarco); }
+  void Muestra() override { FDibujo.MuestraDelante(); }
 
 private:
-  QWidget* Ventana() const { return FMarco ? static_cast<QWidget*>(FMarco.data()) : FVentana.data(); }
-  QPointer<TFrmSistema> FVentana;
-  QPointer<QMdiSubWindow> FMarco;
-  TSuperficie FSinPantalla;
+  TDibujoEnMarco FDibujo;
 };
 
 }  // namespace
